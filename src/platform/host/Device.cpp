@@ -1,0 +1,5 @@
+#include "platform/host/Device.h"
+
+#include "platform/core/Content.h"
+#include "platform/core/Pool.h"
+#include "platform/scene/Template.h"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Component.h"
+
+/// Names a button or a tappable thing in the world ("hud/craft", "world/portal"), so that a script can find it.
+/// A thing in the world is tapped at the centre of the collider on the same object.
+class TapTarget : public Component {
+public:
+    explicit TapTarget(std::string name) : _name(std::move(name)) {}
+
+    std::string _name;
+};
