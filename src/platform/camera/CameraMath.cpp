@@ -1,6 +1,3 @@
-// The compiler of this toolchain crashes in interprocedural constant propagation with the shared precompiled header.
-#pragma GCC optimize("no-ipa-cp")
-
 #include "platform/camera/CameraMath.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -36,8 +33,7 @@ Ray ScreenRay(const CameraView& view, Vec2 screenSize, Vec2 point) {
     const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1;
     const float tangent = std::tan(Radians(view.fieldOfView) * 0.5f);
     const Vec2 ndc = screenSize.x > 0 && screenSize.y > 0 ? point / screenSize * 2.f - 1.f : Vec2(0);
-    const Vec3 direction =
-        view.Forward() + view.Right() * (ndc.x * tangent * aspect) + view.Up() * (ndc.y * tangent);
+    const Vec3 direction = view.Forward() + view.Right() * (ndc.x * tangent * aspect) + view.Up() * (ndc.y * tangent);
     return {view.position, glm::normalize(direction)};
 }
 
