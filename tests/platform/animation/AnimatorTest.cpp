@@ -113,6 +113,43 @@ TEST_F(AnimatorTransitions, AMissingOrMistypedParameterIsReported) {
     EXPECT_NE(errors[1].find("is a trigger, not a float"), std::string::npos) << errors[1];
 }
 
+TEST_F(AnimatorTransitions, ACrossFadeBlendsThePosesAndEndsOnTheNewState) {
+    AddClip("left", "length: 1\nloop: true\ntracks: {arm: {rotation: [[0, [0, 0, 0]]], position: [[0, [0, 0, 0]]]}}\n");
+    AddClip("right",
+            "length: 1\nloop: true\ntracks: {arm: {rotation: [[0, [0, 90, 0]]], position: [[0, [2, 0, 0]]]}}\n");
+    const auto& controller = AddController(R"(
+parameters: {Go: trigger, Back: trigger}
+states: {L: {clip: left}, R: {clip: right}}
+transitions:
+  - {from: L, to: R, when: [Go], fade: 0.4}
+  - {from: R, to: L, when: [Back], fade: 0.4}
+)");
+    ModelData model;
+    model.parts.push_back(ModelPart{.name = "arm"});
+    Animator& animator = AddAnimated(controller);
+    const auto pose = [&] {
+        std::vector<PartPose> poses(1);
+        animator.EvaluatePose(model, poses);
+        return poses[0];
+    };
+    animator.SetTrigger("Go");
+    Step(0.1f);  // the fade begins; a tenth of 0.4 s of it has passed
+    Step(0.1f);
+    EXPECT_TRUE(animator.IsInState("R"));
+    EXPECT_TRUE(animator.IsInTransition());
+    EXPECT_NEAR(pose().position.x, 1, 1e-4f);
+    EXPECT_NEAR(AngleBetween(pose().rotation, kNoRotation), 45, 0.01f);
+
+    animator.SetTrigger("Back");  // turning back halfway starts from the blend, without a jump
+    Step(0.f);
+    EXPECT_NEAR(pose().position.x, 1, 1e-4f);
+    RunFor(0.2f, 0.1f);  // each of the two halves weighs half as much as before
+    EXPECT_NEAR(pose().position.x, 0.5f, 1e-4f);
+    RunFor(0.3f, 0.1f);
+    EXPECT_FALSE(animator.IsInTransition());
+    EXPECT_NEAR(pose().position.x, 0, 1e-6f);
+}
+
 // Events and root motion.
 
 TEST_F(AnimatorTransitions, EveryEventCrossedFiresAlsoWithSeveralLoopsInOneFrame) {
