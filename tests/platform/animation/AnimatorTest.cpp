@@ -223,6 +223,39 @@ events:
     EXPECT_EQ(miner.heard, (std::vector<std::string>{"2 0.000000 ", "0 0.500000 ", "0 0.000000 stone"}));
 }
 
+TEST_F(AnimatorTransitions, EventsAndRootMotionRunWithoutADisplayAndWithoutAPose) {
+    AddClip("walk", "length: 0.5\nloop: true\nevents: [{time: 0.25, function: Step}]\nrootMotion: {speed: [[0, 1]]}\n");
+    Animator& animator = AddAnimated(AddController("states: {Walk: {clip: walk}}\n"));
+    animator.Object().SetPosition({500, 0, 500});  // far from any camera
+    RunFor(2, 0.1f);
+    EXPECT_EQ(animator.Model(), nullptr) << "nothing asked for a pose";
+    EXPECT_EQ(_heard.size(), 4u);
+    EXPECT_NEAR(animator.Object().Position().z, 502, 1e-3f);
+}
+
+TEST_F(AnimatorTransitions, HidingTheObjectDuringAnEventStopsTheRestOfTheFrame) {
+    AddClip("busy", R"(
+length: 1
+loop: true
+events: [{time: 0.1, function: First}, {time: 0.2, function: Second}]
+)");
+    const auto& controller = AddController("states: {A: {clip: busy}}\n");
+    SceneObject& object = Root().AddChild("busy");
+    Animator& animator = object.Add<Animator>(controller);
+    struct Hider : Component {
+        int seconds = 0;
+        void OnCreate() override {
+            AnimationEvents::Listen(*this, "First", [this](const AnimationEvent&) { Object().SetActive(false); });
+            AnimationEvents::Listen(*this, "Second", [this](const AnimationEvent&) { ++seconds; });
+        }
+    };
+    Hider& hider = object.Add<Hider>();
+    animator.SetSpeed(3);  // both events in one frame
+    Step(0.1f);
+    EXPECT_EQ(hider.seconds, 0);
+    EXPECT_EQ(animator.NormalizedTime(), 0) << "hiding reset it";
+}
+
 class Mover : public Component, public RootMotionReceiver {
 public:
     Vec3 taken{0};
