@@ -55,9 +55,9 @@ struct AnimationClip {
     std::vector<ClipKey> rootTrack;
 
     bool HasRootMotion() const { return !rootSpeed.empty() || !rootTrack.empty(); }
-    /// How far the root has travelled, in model space, after `time` seconds of play from the clip's start. Past the
-    /// end a looping clip goes on cycle after cycle; another stays where its end left it.
-    Vec3 RootDisplacement(double time) const;
+    /// How far the root travels, in model space, from `from` to `to` seconds into the clip with `loops` wraps of a
+    /// looping clip between them. Measured within a cycle, so that it stays exact however long a clip has played.
+    Vec3 RootMotionBetween(float from, float to, int loops) const;
 };
 
 /// Samples a key list at a time within the keys' span; before the first or past the last key it holds that key.

@@ -222,8 +222,7 @@ bool Animator::Play(Playing& playing, float seconds, bool fire) {
         playing.time = 0;
         ++playing.cycles;
         if (fire) {
-            Playing ending = playing;
-            FireBetween(ending, from, length, false);
+            FireBetween(playing, from, length, false);
             if (_generation != generation) return false;
         }
     }
@@ -247,22 +246,21 @@ void Animator::Advance(float seconds) {
     // Root motion is the weighted travel of every state that shows.
     Vec3 travel{0};
     bool moves = false;
-    const auto rootOf = [&](const Playing& playing) {
+    const auto play = [&](Playing& playing, float weight, bool fire) {
+        const Playing before = playing;
+        const bool kept = Play(playing, paced * StateSpeed(playing.state), fire);
         const AnimationClip& clip = *_controller->states[playing.state].clip;
-        moves = moves || clip.HasRootMotion();
-        return clip.RootDisplacement(static_cast<double>(playing.cycles) * clip.length + playing.time);
+        if (kept && clip.HasRootMotion()) {
+            moves = true;
+            travel += clip.RootMotionBetween(before.time, playing.time, playing.cycles - before.cycles) * weight;
+        }
+        return kept;
     };
     const float fadeStep = _fadeSeconds > 0 ? paced / _fadeSeconds : 1;
     const float nextProgress = _fading.empty() ? 1 : std::min(_fadeProgress + fadeStep, 1.f);
-    for (Playing& fading : _fading) {
-        const Vec3 before = rootOf(fading);
-        Play(fading, paced * StateSpeed(fading.state), false);
-        travel += (rootOf(fading) - before) * (fading.weight * (1 - nextProgress));
-    }
-    const Vec3 before = rootOf(_current);
+    for (Playing& fading : _fading) play(fading, fading.weight * (1 - nextProgress), false);
     const unsigned generation = _generation;
-    if (!Play(_current, paced * StateSpeed(_current.state), true)) return;
-    travel += (rootOf(_current) - before) * nextProgress;
+    if (!play(_current, nextProgress, true)) return;
     _fadeProgress = nextProgress;
     if (_fadeProgress >= 1) _fading.clear();
     if (moves) ApplyRootMotion(travel);
