@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/camera/Cameras.h"
+#include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
@@ -33,7 +34,7 @@ Engine::~Engine() {
     Cameras::Clear();
     Render::Clear();
     // [Tweens] Tweens::Clear();
-    // [Animation] Animation::Clear();
+    Animation::Clear();
     // [Navigation] Navigation::Clear();
     // [Physics] Physics::Clear();
     // [Audio] stop every voice.
@@ -51,7 +52,7 @@ void Engine::Frame(float realSeconds) {
     LifeCycle::RunUpdates();
     Routines::Step();
     // [Tweens] Tweens::Step();
-    // [Animation] Animation::Step();
+    Animation::Step();
     // [Navigation] Navigation::Step();
     // [Physics] Physics::Step();
     LifeCycle::RunLateUpdates();
