@@ -6,6 +6,8 @@
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/LifeCycle.h"
 #include "platform/scene/Scenes.h"
 #include "platform/timing/Routine.h"
@@ -30,8 +32,8 @@ Engine::~Engine() {
     Routines::Clear();
     // [Tweens] Tweens::Clear();
     // [Animation] Animation::Clear();
-    // [Navigation] Navigation::Clear();
-    // [Physics] Physics::Clear();
+    Navigation::Clear();
+    Physics::Clear();
     // [Audio] stop every voice.
     // [Prefs] close the save.
     Input::Reset();
@@ -48,8 +50,8 @@ void Engine::Frame(float realSeconds) {
     Routines::Step();
     // [Tweens] Tweens::Step();
     // [Animation] Animation::Step();
-    // [Navigation] Navigation::Step();
-    // [Physics] Physics::Step();
+    Navigation::Step();
+    Physics::Step();
     LifeCycle::RunLateUpdates();
     // [Cameras] Cameras::Step();
     // [Audio] Audio::Step();
