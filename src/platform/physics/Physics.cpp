@@ -214,6 +214,7 @@ void PhysicsWorld::End(int a, int b, std::vector<Report>& reports) {
     auto found = _contactIndex.find(key);
     if (found == _contactIndex.end()) return;
     const int index = found->second;
+    const Contact ended = _contacts[index];
     _contactIndex.erase(found);
     if (index != static_cast<int>(_contacts.size()) - 1) {
         _contacts[index] = _contacts.back();
@@ -222,38 +223,54 @@ void PhysicsWorld::End(int a, int b, std::vector<Report>& reports) {
     _contacts.pop_back();
     std::erase(_slots[a].touching, b);
     std::erase(_slots[b].touching, a);
-    reports.push_back({Phase::Exit, _slots[a].collider, _slots[b].collider, key, 0});
+    if (!ended.toldA && !ended.toldB) return;
+    reports.push_back({Phase::Exit, _slots[ended.a].collider, _slots[ended.b].collider, key, 0, ended.toldA,
+                       ended.toldB});
+}
+
+PhysicsWorld::Contact* PhysicsWorld::Find(const Report& report) {
+    auto found = _contactIndex.find(report.key);
+    if (found == _contactIndex.end() || _contacts[found->second].serial != report.serial) return nullptr;
+    return &_contacts[found->second];
 }
 
 namespace {
 
-// Every component of `self`'s object hears of `other`. Components are only ever added during a frame, so an index
-// stays valid while a callback adds more.
-void Tell(Collider& self, Collider& other, void (Component::*call)(Collider&)) {
+// Every component of `self`'s object hears of `other`, for as long as `goesOn` holds. Components are only ever added
+// during a frame, so an index stays valid while a callback adds more.
+template <class GoesOn>
+void Tell(Collider& self, Collider& other, void (Component::*call)(Collider&), GoesOn goesOn) {
     const SceneObject& object = self.Object();
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
         Errors::Guard([&] { (component->*call)(other); });
-        if (!other.GetLife().IsAlive() || !self.GetLife().IsAlive()) return;
+        if (!goesOn()) return;
     }
 }
 
 }  // namespace
 
-void PhysicsWorld::Deliver(const std::vector<Report>& reports) const {
+void PhysicsWorld::Deliver(const std::vector<Report>& reports) {
     for (const Report& report : reports) {
-        Collider* a = report.a.Get();
-        Collider* b = report.b.Get();
-        if (!a || !b) continue;
-        void (Component::*call)(Collider&) = &Component::OnTriggerExit;
-        if (report.phase != Phase::Exit) {
-            // A contact that a callback has ended since is not reported as going on.
-            auto found = _contactIndex.find(report.key);
-            if (found == _contactIndex.end() || _contacts[found->second].serial != report.serial) continue;
-            call = report.phase == Phase::Enter ? &Component::OnTriggerEnter : &Component::OnTriggerStay;
+        if (!report.a.Get() || !report.b.Get()) continue;
+        Collider& a = *report.a;
+        Collider& b = *report.b;
+        auto bothExist = [&] { return report.a.Get() && report.b.Get(); };
+        if (report.phase == Phase::Exit) {
+            if (report.tellA) Tell(a, b, &Component::OnTriggerExit, bothExist);
+            if (report.tellB && bothExist()) Tell(b, a, &Component::OnTriggerExit, bothExist);
+            continue;
         }
-        Tell(*a, *b, call);
-        if (report.a.Get() && report.b.Get()) Tell(*b, *a, call);
+        // A contact that a callback has ended since is not reported as going on.
+        auto goesOn = [&] { return bothExist() && Find(report) != nullptr; };
+        if (!goesOn()) continue;
+        const bool enter = report.phase == Phase::Enter;
+        void (Component::*call)(Collider&) = enter ? &Component::OnTriggerEnter : &Component::OnTriggerStay;
+        if (enter) Find(report)->toldA = true;
+        Tell(a, b, call, goesOn);
+        if (!goesOn()) continue;
+        if (enter) Find(report)->toldB = true;
+        Tell(b, a, call, goesOn);
     }
 }
 

@@ -64,6 +64,9 @@ private:
         int a = 0;
         int b = 0;
         std::uint64_t serial = 0;
+        // Which sides have heard the enter: only they hear the exit.
+        bool toldA = false;
+        bool toldB = false;
     };
     enum class Phase { Enter, Stay, Exit };
     struct Report {
@@ -72,6 +75,8 @@ private:
         Ref<Collider> b;
         std::uint64_t key = 0;
         std::uint64_t serial = 0;
+        bool tellA = true;  // for an exit: whether each side heard the enter
+        bool tellB = true;
     };
 
     static std::uint64_t KeyOf(int a, int b) {
@@ -90,7 +95,8 @@ private:
     bool MayTouch(const Slot& a, const Slot& b) const;
     void Begin(int a, int b, std::vector<Report>& reports);
     void End(int a, int b, std::vector<Report>& reports);
-    void Deliver(const std::vector<Report>& reports) const;
+    void Deliver(const std::vector<Report>& reports);
+    Contact* Find(const Report& report);
     void Release(int slot, bool report);
 
     std::vector<Slot> _slots;
