@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -85,6 +86,7 @@ struct NavMesh::Detour {
     dtNavMesh* mesh = dtAllocNavMesh();
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
     dtQueryFilter filter;
+    std::vector<int> islands;  // by polygon index: which connected piece of ground it is on
 
     ~Detour() {
         dtFreeNavMeshQuery(query);
@@ -99,18 +101,67 @@ struct NavMesh::Detour {
         return polygon;
     }
 
+    const dtMeshTile& Tile() const { return *static_cast<const dtNavMesh*>(mesh)->getTile(0); }
+    int IslandOf(dtPolyRef polygon) const { return islands[mesh->decodePolyIdPoly(polygon)]; }
+
+    void FindIslands() {
+        const dtMeshTile& tile = Tile();
+        islands.assign(tile.header->polyCount, -1);
+        int island = 0;
+        for (int first = 0; first < tile.header->polyCount; ++first) {
+            if (islands[first] >= 0) continue;
+            std::vector<int> open{first};
+            islands[first] = island;
+            while (!open.empty()) {
+                const int polygon = open.back();
+                open.pop_back();
+                for (unsigned int link = tile.polys[polygon].firstLink; link != DT_NULL_LINK;
+                     link = tile.links[link].next) {
+                    const int next = static_cast<int>(mesh->decodePolyIdPoly(tile.links[link].ref));
+                    if (tile.links[link].ref == 0 || islands[next] >= 0) continue;
+                    islands[next] = island;
+                    open.push_back(next);
+                }
+            }
+            ++island;
+        }
+    }
+
+    // The point nearest to `goal` on the piece of ground of `island`.
+    dtPolyRef NearestOnIsland(int island, Vec3 goal, float* nearest) const {
+        const dtMeshTile& tile = Tile();
+        const dtPolyRef base = mesh->getPolyRefBase(&tile);
+        const float target[3]{goal.x, 0, goal.z};
+        dtPolyRef best = 0;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (int polygon = 0; polygon < tile.header->polyCount; ++polygon) {
+            if (islands[polygon] != island) continue;
+            float point[3];
+            query->closestPointOnPoly(base | static_cast<dtPolyRef>(polygon), target, point, nullptr);
+            const float distance = dtVdist2DSqr(point, target);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = base | static_cast<dtPolyRef>(polygon);
+                dtVcopy(nearest, point);
+            }
+        }
+        return best;
+    }
+
     std::vector<Vec3> Path(dtPolyRef startPolygon, const float* start, Vec3 goal) const {
         float end[3];
         dtPolyRef endPolygon = NearestPolygon(goal, 4, end);
-        if (!endPolygon) endPolygon = NearestPolygon(goal, 1e4f, end);
+        if (!endPolygon || IslandOf(endPolygon) != IslandOf(startPolygon)) {
+            // Out of reach: aim for the nearest point of the ground it stands on.
+            endPolygon = NearestOnIsland(IslandOf(startPolygon), goal, end);
+        }
         std::vector<Vec3> corners;
-        if (!endPolygon) return corners;
         std::vector<dtPolyRef> polygons(kMostPolygons);
         int polygonCount = 0;
         query->findPath(startPolygon, endPolygon, start, end, &filter, polygons.data(), &polygonCount, kMostPolygons);
         if (polygonCount == 0) return corners;
         if (polygons[polygonCount - 1] != endPolygon) {
-            // Out of reach: aim for the nearest point of the last polygon that can be reached.
+            // Too long a way to search whole: as near as the search came.
             query->closestPointOnPoly(polygons[polygonCount - 1], end, end, nullptr);
         }
         std::vector<float> points(3 * kMostCorners);
@@ -250,20 +301,19 @@ NavMesh::NavMesh(const NavMeshSource& source) : _name(source.name), _detour(std:
     }
     if (dtStatusFailed(_detour->query->init(_detour->mesh, 4096))) fail("the query could not be set up");
     _detour->filter.setIncludeFlags(1);
+    _detour->FindIslands();
 }
 
 NavMesh::~NavMesh() = default;
 
-int NavMesh::PolygonCount() const {
-    const dtNavMesh& mesh = *_detour->mesh;
-    const dtMeshTile* tile = mesh.getTile(0);
-    return tile && tile->header ? tile->header->polyCount : 0;
-}
+int NavMesh::PolygonCount() const { return _detour->Tile().header->polyCount; }
 
 std::optional<Vec3> NavMesh::Nearest(Vec3 point, float reach) const {
     float onMesh[3];
     if (!_detour->NearestPolygon(point, reach, onMesh)) return std::nullopt;
-    return Vec3{onMesh[0], 0, onMesh[2]};
+    const Vec3 nearest{onMesh[0], 0, onMesh[2]};
+    if (Distance(Flat(point), nearest) > reach) return std::nullopt;
+    return nearest;
 }
 
 std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
