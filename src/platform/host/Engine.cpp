@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/animation/Animation.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
@@ -31,7 +32,7 @@ Engine::~Engine() {
     Scenes::Reset();
     Routines::Clear();
     // [Tweens] Tweens::Clear();
-    // [Animation] Animation::Clear();
+    Animation::Clear();
     Navigation::Clear();
     Physics::Clear();
     // [Audio] stop every voice.
@@ -49,7 +50,7 @@ void Engine::Frame(float realSeconds) {
     LifeCycle::RunUpdates();
     Routines::Step();
     // [Tweens] Tweens::Step();
-    // [Animation] Animation::Step();
+    Animation::Step();
     Navigation::Step();
     Physics::Step();
     LifeCycle::RunLateUpdates();
