@@ -9,6 +9,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Render.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/LifeCycle.h"
 #include "platform/scene/Scenes.h"
 #include "platform/timing/Routine.h"
@@ -35,8 +37,8 @@ Engine::~Engine() {
     Render::Clear();
     // [Tweens] Tweens::Clear();
     Animation::Clear();
-    // [Navigation] Navigation::Clear();
-    // [Physics] Physics::Clear();
+    Navigation::Clear();
+    Physics::Clear();
     // [Audio] stop every voice.
     // [Prefs] close the save.
     Input::Reset();
@@ -53,8 +55,8 @@ void Engine::Frame(float realSeconds) {
     Routines::Step();
     // [Tweens] Tweens::Step();
     Animation::Step();
-    // [Navigation] Navigation::Step();
-    // [Physics] Physics::Step();
+    Navigation::Step();
+    Physics::Step();
     LifeCycle::RunLateUpdates();
     Cameras::Step();
     // [Audio] Audio::Step();
