@@ -1,0 +1,37 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/core/Content.h"
+#include "platform/scene/Scenes.h"
+#include "scenes/Map.h"
+
+namespace GameScenes {
+
+namespace {
+
+struct Named {
+    int index;
+    std::string_view name;
+    std::string_view map;
+};
+constexpr Named kScenes[] = {{1, "island", "maps/island.yaml"}};
+
+}  // namespace
+
+void RegisterAll() {
+    for (const Named& scene : kScenes) {
+        const std::string map{scene.map};
+        Scenes::Register({scene.index, std::string{scene.name},
+                          [map](SceneAssembly& assembly) { AssembleMap(assembly, Content::Load(map)); }});
+    }
+}
+
+int IndexOf(std::string_view name) {
+    for (const Named& scene : kScenes) {
+        if (scene.name == name) return scene.index;
+    }
+    return -1;
+}
+
+int First() { return kScenes[0].index; }
+
+}  // namespace GameScenes

@@ -1,0 +1,165 @@
+#include "scenes/Map.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/TouchCamera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/core/Content.h"
+#include "platform/core/Random.h"
+#include "platform/render/Glow.h"
+#include "platform/render/Light.h"
+#include "platform/render/ModelData.h"
+#include "platform/render/ModelRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/Render.h"
+#include "platform/render/Water.h"
+#include "platform/scene/Scenes.h"
+
+namespace {
+
+Vec3 OnGround(Vec2 at, float height = 0) { return {at.x, height, at.y}; }
+
+SceneObject& PutModel(SceneObject& parent, const std::string& name, const std::string& model, Vec3 at, float yaw,
+                      float scale, bool isStatic) {
+    SceneObject& object = parent.AddChild(name, at);
+    object.SetLocalRotation(Yaw(yaw));
+    object.SetLocalScale(scale);
+    object.Add<ModelRenderer>(model, ModelRenderer::Recolour{}, isStatic);
+    return object;
+}
+
+void AddLamp(SceneObject& object, const Data& lamp) {
+    switch (lamp.OneOf({"fire", "torch", "crystal"})) {
+        case 0: Light::Fire(object); break;
+        case 1: Light::Torch(object); break;
+        default: Light::Crystal(object); break;
+    }
+}
+
+void AddGlow(SceneObject& object, const Data& glow) {
+    glow.AllowOnly({"height", "radius", "colour", "strength"});
+    SceneObject& at = object.AddChild("glow", {0, glow.Float("height", 0), 0});
+    at.Add<Glow>(glow["radius"].Float(), glow["colour"].Colour(), glow["strength"].Float());
+}
+
+void AddParticles(SceneObject& object, const Data& particles) {
+    particles.AllowOnly({"kind", "height"});
+    const int kind = particles["kind"].OneOf({"sparks", "smoke"});
+    SceneObject& at = object.AddChild("particles", {0, particles.Float("height", 0), 0});
+    at.Add<ParticleEffect>(kind == 0 ? ParticleSettings::Sparks() : ParticleSettings::Smoke(), true);
+}
+
+/// The things placed one by one: the ground, the fire, the crystal, the trees that frame the meadow.
+void PutProps(SceneObject& root, const Data& map) {
+    SceneObject& props = root.AddChild("props");
+    for (const Data& prop : map.Items("props")) {
+        prop.AllowOnly({"model", "at", "height", "yaw", "scale", "static", "lamp", "glow", "particles"});
+        const std::string& model = prop["model"].String();
+        SceneObject& object = PutModel(props, model, model, OnGround(prop["at"].Vector2(), prop.Float("height", 0)),
+                                       prop.Float("yaw", 0), prop.Float("scale", 1), prop.Bool("static", true));
+        if (const Data* lamp = prop.Find("lamp")) AddLamp(object, *lamp);
+        if (const Data* glow = prop.Find("glow")) AddGlow(object, *glow);
+        if (const Data* particles = prop.Find("particles")) AddParticles(object, *particles);
+    }
+}
+
+/// A model drawn by its share of the weights; "none" leaves the place empty.
+const std::string* PickModel(const Data& models, float draw) {
+    float total = 0;
+    for (const Data& entry : models.Items()) total += entry.Float();
+    float passed = 0;
+    for (const Data& entry : models.Items()) {
+        passed += entry.Float() / total;
+        if (draw < passed) return entry.Key() == "none" ? nullptr : &entry.Key();
+    }
+    return nullptr;
+}
+
+/// Scenery strewn over an area from a seed of its own: the same places in every run, kept apart by `spacing`, out
+/// of the clearing and above the shore line.
+void Scatter(SceneObject& root, const Data& scatter) {
+    scatter.AllowOnly({"name", "seed", "tries", "most", "area", "clearRadius", "shore", "spacing", "models", "scale"});
+    for (const Data& entry : scatter["models"].Items()) {
+        if (entry.Key() != "none") Models::Get(entry.Key());
+    }
+    SceneObject& group = root.AddChild(scatter["name"].String());
+    RandomStream random{static_cast<std::uint64_t>(scatter["seed"].Int())};
+    const Vec2 low = scatter["area"]["min"].Vector2();
+    const Vec2 high = scatter["area"]["max"].Vector2();
+    const float clear = scatter["clearRadius"].Float();
+    const float slope = scatter["shore"]["slope"].Float();
+    const float offset = scatter["shore"]["offset"].Float();
+    const float spacing = scatter.Float("spacing", 0);
+    const int most = scatter.Int("most", scatter["tries"].Int());
+    const Vec2 scale = scatter.Vector2("scale", Vec2{1});
+    std::vector<Vec2> placed;
+    for (int i = 0; i < scatter["tries"].Int() && static_cast<int>(placed.size()) < most; ++i) {
+        const Vec2 p{random.Float(low.x, high.x), random.Float(low.y, high.y)};
+        if (Length(p) < clear || p.y < slope * p.x + offset) continue;
+        if (std::any_of(placed.begin(), placed.end(), [&](Vec2 q) { return Distance(p, q) < spacing; })) continue;
+        const std::string* model = PickModel(scatter["models"], random.Float());
+        const float yaw = random.Float(0, 360);
+        const float size = random.Float(scale.x, scale.y);
+        if (!model) continue;
+        placed.push_back(p);
+        PutModel(group, *model, *model, OnGround(p), yaw, size, true);
+    }
+}
+
+void PutSea(SceneObject& root, const Data& sea) {
+    sea.AllowOnly({"at", "height", "size"});
+    SceneObject& object = root.AddChild("sea", OnGround(sea["at"].Vector2(), sea["height"].Float()));
+    object.Add<Water>(sea["size"].Vector2());
+}
+
+void PutWorkers(SceneObject& root, const Data& map) {
+    for (const Data& worker : map.Items("workers")) {
+        worker.AllowOnly({"name", "model", "controller", "at", "yaw"});
+        SceneObject& object = PutModel(root, worker["name"].String(), worker["model"].String(),
+                                       OnGround(worker["at"].Vector2()), worker.Float("yaw", 0), 1, false);
+        object.Add<Animator>(worker["controller"].String());
+    }
+}
+
+/// The main camera, and the virtual camera that the player drags and pinches, looking down at the focus.
+void PutCamera(SceneObject& root, const Data& camera) {
+    camera.AllowOnly({"focus", "pitch", "distance", "fieldOfView", "zoom"});
+    const Quat pitch = Euler({camera["pitch"].Float(), 0, 0});
+    const Vec3 focus = OnGround(camera["focus"].Vector2());
+    root.AddChild("main camera").Add<Camera>();
+    SceneObject& rig = root.AddChild("touch camera");
+    rig.SetRotation(pitch);
+    rig.SetPosition(focus - pitch * kForward * camera["distance"].Float());
+    VirtualCamera& view = rig.Add<VirtualCamera>();
+    view._fieldOfView = camera["fieldOfView"].Float();
+    TouchCamera& touch = rig.Add<TouchCamera>();
+    const Vec2 zoom = camera["zoom"].Vector2();
+    touch.SetZoomLimits(zoom.x, zoom.y);
+    rig.Add<TouchCameraInput>()._camera = &touch;
+}
+
+/// The clear circle around the crystal; outside it the world lies in the mist.
+void PublishZone(const Data& zone) {
+    zone.AllowOnly({"centre", "radius"});
+    const Vec2 centre = zone["centre"].Vector2();
+    ShaderGlobals::SetVector("_Pos0", Vec4(centre.x, 0, centre.y, 0));
+    ShaderGlobals::SetFloat("_VisDist0", zone["radius"].Float());
+}
+
+}  // namespace
+
+void AssembleMap(SceneAssembly& assembly, const Data& map) {
+    map.AllowOnly({"environment", "camera", "zone", "sea", "props", "scatter", "workers"});
+    SceneObject& root = assembly.root;
+    Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
+    PublishZone(map["zone"]);
+    PutProps(root, map);
+    for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter);
+    PutSea(root, map["sea"]);
+    PutWorkers(root, map);
+    PutCamera(root, map["camera"]);
+}
