@@ -10,6 +10,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/timing/Routine.h"
 #include "platform/timing/Time.h"
+#include "platform/ui/Ui.h"
 
 // Each subsystem adds the call of its step at its marked line, in this order, when it lands.
 
@@ -28,6 +29,7 @@ Engine::~Engine() {
     // Tearing down runs no step: the quit steps belong to `Quit`.
     Scenes::Reset();
     Routines::Clear();
+    Ui::Clear();
     // [Tweens] Tweens::Clear();
     // [Animation] Animation::Clear();
     // [Navigation] Navigation::Clear();
@@ -42,7 +44,7 @@ void Engine::Frame(float realSeconds) {
     if (_paused || _quitting) return;
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
-    // [Ui] Ui::HandleInput();
+    Ui::HandleInput();
     LifeCycle::RunStarts();
     LifeCycle::RunUpdates();
     Routines::Step();
@@ -57,7 +59,7 @@ void Engine::Frame(float realSeconds) {
     // [Prefs] Prefs::EndFrame();
     if (ShouldDraw()) {
         // [Render] Render::DrawFrame();
-        // [Ui] Ui::Draw();
+        Ui::Draw();
     }
     if (Device::IsQuitRequested()) Quit();
 }
