@@ -150,19 +150,24 @@ void Wrap(std::string_view text, const std::vector<Character>& characters, int f
         advances[byteToCharacter[glyph.cluster]] += glyph.advance;
     }
     int start = first;
+    // The last places a line may end: after a space or hyphen, and between Thai syllables, which are used only
+    // where a line has no other.
     int lastBreak = -1;
+    int lastSyllable = -1;
     float used = 0;
     for (int at = first; at < last; ++at) {
-        if (at > start && CanBreakBefore(characters, at)) lastBreak = at;
+        if (at > start && CanBreakBefore(characters, at)) {
+            (IsThai(characters[at - 1].code) && IsThai(characters[at].code) ? lastSyllable : lastBreak) = at;
+        }
         const float wider = used + advances[at];
         const bool visible = characters[at].code != ' ';
         if (wider > width + 0.5f && at > start && visible) {
-            int cut = lastBreak > start ? lastBreak : at;
+            int cut = lastBreak > start ? lastBreak : lastSyllable > start ? lastSyllable : at;
             while (cut > start + 1 && Fonts::JoinsPrevious(characters[cut].code)) --cut;
             lines.push_back({start, cut, rightToLeft});
             start = cut;
             while (start < last && characters[start].code == ' ') ++start;
-            lastBreak = -1;
+            lastBreak = lastSyllable = -1;
             used = 0;
             for (int k = start; k <= at; ++k) used += advances[k];
         } else {

@@ -256,4 +256,50 @@ TEST_F(Picture, TheCraftWindowDrawsInAFewCalls) {
     }
 }
 
+// The consent window's texts in six scripts, wrapped in cards, for the eye: each must read in its own direction.
+TEST_F(Picture, TextsInSixScriptsWrapInTheirCards) {
+    Offscreen screen;
+    if (!screen.Ready()) GTEST_SKIP() << "no OpenGL ES 3.0 context here";
+    Screen::Set({kWidth, kHeight}, {Vec2{0}, Vec2{kWidth, kHeight}});
+    SceneObject& canvas = MakeCanvas();
+    Sketch draw{canvas};
+    const char* texts[] = {
+        "We use data to improve the game. <color=#E5304A>Accept</color> to play.",
+        "نستخدم البيانات لتحسين اللعبة. اضغط قبول للعب.",
+        "אנו משתמשים בנתונים כדי לשפר את המשחק. אשרו כדי לשחק.",
+        "เราใช้ข้อมูลเพื่อปรับปรุงเกมของเรา กดยอมรับเพื่อเล่นเกม",
+        "हम खेल को बेहतर बनाने के लिए डेटा का उपयोग करते हैं। खेलने के लिए स्वीकार करें।",
+        "Мы используем данные, чтобы улучшить игру 💎",
+    };
+    for (int k = 0; k < 6; ++k) {
+        SceneObject& card =
+            draw.Panel_(canvas, 20, 20 + k * 172.f, 500, 160, PanelStyle::Flat(Color::Hex(0xFFF6DF), 18));
+        Text& text = draw.Label(card, 16, 8, 468, 144, texts[k], 26, Color::Hex(0x4A2F2A), false);
+        text.SetShrinkToFit(14);
+    }
+    Step();
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0.21f, 0.16f, 0.35f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Ui::Draw();
+    std::vector<unsigned char> pixels(kWidth * kHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const std::string file = (std::filesystem::temp_directory_path() / "quillmere-scripts.png").string();
+    stbi_flip_vertically_on_write(1);
+    stbi_write_png(file.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4);
+    // Every card is drawn and holds ink: its text.
+    for (int k = 0; k < 6; ++k) {
+        const unsigned char* corner = &pixels[((kHeight - 1 - (24 + k * 172)) * kWidth + 40) * 4];
+        EXPECT_EQ(corner[0], 0xFF) << "card " << k;
+        int inked = 0;
+        for (int y = 30 + k * 172; y < 170 + k * 172; ++y) {
+            for (int x = 40; x < 500; ++x) {
+                if (pixels[((kHeight - 1 - y) * kWidth + x) * 4] < 140) ++inked;
+            }
+        }
+        EXPECT_GT(inked, 800) << texts[k];
+    }
+}
+
 }  // namespace
