@@ -70,6 +70,7 @@ public:
             const Vec3 point = canvas.Object().Position() + canvas._lift;
             const glm::vec4 clip = state.camera * glm::vec4(point, 1);
             canvas._onScreen = state.hasCamera && clip.w > 1e-4f;
+            canvas._depth = clip.w;
             if (!canvas._onScreen) return;
             const Vec2 screenPoint = (Vec2{clip.x, clip.y} / clip.w * 0.5f + 0.5f) * state.screen;
             const UiTransform transform{scale, screenPoint};
@@ -211,7 +212,11 @@ namespace UiElements {
 std::vector<Canvas*> SortedCanvases() {
     std::vector<Canvas*> canvases = Get().canvases;
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->_order < b->_order; });
+                     [](const Canvas* a, const Canvas* b) {
+                         if (a->_order != b->_order) return a->_order < b->_order;
+                         if (a->_worldSpace != b->_worldSpace) return a->_worldSpace;
+                         return a->_worldSpace && a->Depth() > b->Depth();
+                     });
     return canvases;
 }
 

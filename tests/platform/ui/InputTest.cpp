@@ -2,6 +2,7 @@
 #include "platform/timing/Time.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Stack.h"
 #include "platform/ui/Stick.h"
 #include "platform/ui/Text.h"
@@ -303,6 +304,60 @@ TEST_F(UiInput, AWorldCanvasFollowsItsObjectAndHidesBehindTheCamera) {
     Ui::SetWorldCamera(behind);
     Step();
     EXPECT_TRUE(Ui::ElementsAt({270, 610}).empty());
+}
+
+TEST_F(UiInput, WorldCanvasesLieUnderTheScreenAndTheNearerOverTheFarther) {
+    auto bubble = [&](std::string name, float depth) -> SceneObject& {
+        SceneObject& object = Root().AddChild(std::move(name), Vec3{0, 0, depth});
+        object.Add<RectTransform>(Vec2{0}, Vec2{0}, Vec2{100, 40});
+        object.Add<Canvas>(0, true);
+        object.Add<Panel>();
+        return object;
+    };
+    SceneObject& far = bubble("far", 5);
+    SceneObject& near = bubble("near", 1);
+    SceneObject& hud = MakeCanvas(0, "hud");
+    SceneObject& bar = AddPanel(hud, "bar", {0.5f, 0.5f}, {0, 15}, {540, 10});
+    glm::mat4 perspective{1};
+    perspective[2][3] = 1;  // w grows with the distance
+    Ui::SetWorldCamera(perspective);
+    Step();
+    std::vector<SceneObject*> under;
+    for (RectTransform* rect : Ui::ElementsAt({270, 480})) under.push_back(&rect->Object());
+    EXPECT_EQ(under, (std::vector<SceneObject*>{&hud, &near, &far})) << "the screen canvas covers all";
+    under.clear();
+    for (RectTransform* rect : Ui::ElementsAt({270, 495})) under.push_back(&rect->Object());
+    EXPECT_EQ(under.front(), &bar);
+}
+
+TEST_F(UiInput, ADraggableSliderFollowsTheFingerAndAButtonShowsItsSelection) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& volume = canvas.AddChild("volume");
+    volume.Add<RectTransform>(Vec2{0}, Vec2{100, 100}, Vec2{200, 20}, Vec2{0});
+    Slider& slider = volume.Add<Slider>();
+    slider._draggable = true;
+    std::vector<float> heard;
+    slider._onValueChanged.Bind(canvas, [&](float value) { heard.push_back(value); });
+    Touch(TouchPhase::Began, {150, 110});
+    Touch(TouchPhase::Moved, {400, 110});
+    Touch(TouchPhase::Ended, {400, 110});
+    EXPECT_EQ(heard, (std::vector<float>{0.25f, 1}));
+
+    SceneObject& english = AddButton(canvas, "english", {100, 300});
+    english.Get<Panel>()._selectedStyle = PanelStyle::Button(Skins::kOrange);
+    Step();
+    auto faceColour = [&] {
+        UiDrawList list;
+        ViewState view;
+        view.selected = english.Get<Button>().IsSelected();
+        english.Get<Panel>().Draw(list, RectOf(english), view);
+        std::vector<Color> colours;
+        for (const auto& vertex : list.Vertices()) colours.push_back(vertex.color);
+        return colours;
+    };
+    const std::vector<Color> plain = faceColour();
+    english.Get<Button>().SetSelected(true);
+    EXPECT_NE(faceColour(), plain);
 }
 
 }  // namespace
