@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-/// The shortest decimal text of up to seven digits: "2", "0.25".
+/// The shortest decimal text of up to seven significant digits: "2", "0.25". Whole numbers come out whole.
 std::string ToText(float value);
 /// With exactly `decimals` places.
 std::string ToText(float value, int decimals);
