@@ -5,7 +5,9 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/timing/Time.h"
 
 // Sums of float frame times fall a hair short of a round number of seconds; so much short still counts as there.
@@ -45,6 +47,8 @@ struct TweenState {
     void Finish();
 
     std::vector<Life> links;
+    /// The object whose scene it belongs to, if its owner is an object or a component; valid while the owner lives.
+    const SceneObject* place = nullptr;
     float duration = 0;
     float delay = 0;
     int loops = 1;
@@ -82,6 +86,11 @@ template <class State>
 std::shared_ptr<State> Start(const Tracked& owner, float seconds) {
     auto state = std::make_shared<State>();
     state->links.push_back(owner.GetLife());
+    if (const auto* object = dynamic_cast<const SceneObject*>(&owner)) {
+        state->place = object;
+    } else if (const auto* component = dynamic_cast<const Component*>(&owner)) {
+        state->place = &component->Object();
+    }
     state->duration = std::max(0.f, seconds);
     state->createdFrame = Time::Frame();
     TheRegistry().running.push_back(state);
@@ -660,6 +669,8 @@ void Step() {
             state.ended = true;
             continue;
         }
+        // A scene that is being switched away from stands still until it is gone.
+        if (state.place && Scenes::IsLeaving(*state.place)) continue;
         bool ends = false;
         try {
             ends = state.Advance(state.realTime ? realDelta : delta);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/Scenes.h"
 #include "platform/timing/Time.h"
 #include "platform/timing/Tween.h"
 #include "support/EngineTest.h"
@@ -177,6 +178,41 @@ TEST_F(TweenObjects, AnEndlessBobRisesAndSinksForAsLongAsItsObjectLives) {
     EXPECT_NEAR(_object.LocalPosition().y, 0, 0.02f);
     RunFor(1);
     EXPECT_NEAR(_object.LocalPosition().y, 0.5f, 0.02f);
+}
+
+}  // namespace
+
+namespace {
+
+/// Switches to another scene in its update, as a portal does.
+class Portal : public Component {
+public:
+    bool _go = false;
+
+private:
+    void OnUpdate() override {
+        if (_go) Scenes::Load(1);
+    }
+};
+
+TEST_F(TweenObjects, AScenesTweensStandStillFromItsSwitchAndEndWithIt) {
+    Scenes::Register({1, "next", [](SceneAssembly&) {}});
+    std::vector<float> values;
+    Portal& portal = _object.Add<Portal>();
+    Tweens::Value(portal, 0, 1, 10, [&](float v) { values.push_back(v); });
+    SceneObject& survivor = Root().AddChild("survivor");
+    survivor.SurviveSceneSwitch();
+    int survivorSteps = 0;
+    Tweens::Value(survivor, 0, 1, 10, [&](float) { ++survivorSteps; });
+    Step();
+    ASSERT_EQ(values.size(), 1u);
+    portal._go = true;
+    Step();
+    EXPECT_EQ(values.size(), 1u) << "no step in the frame of the switch";
+    EXPECT_EQ(survivorSteps, 2);
+    RunFor(1);
+    EXPECT_EQ(values.size(), 1u);
+    EXPECT_GT(survivorSteps, 50) << "what survives the switch goes on";
 }
 
 }  // namespace
