@@ -45,6 +45,15 @@ struct TweenState {
     bool EndsAtTarget() const { return kind == LoopKind::Restart || IsForever() || std::max(1, loops) % 2 == 1; }
     /// Runs the completion and the kill callbacks.
     void Finish();
+    /// Takes what is left of the delay out of `step`; false while the delay lasts.
+    bool PassDelay(double& step) {
+        if (delayLeft <= 0) return true;
+        delayLeft -= step;
+        if (delayLeft > kTimeTolerance) return false;
+        step = std::max(0.0, -delayLeft);
+        delayLeft = 0;
+        return true;
+    }
 
     std::vector<Life> links;
     /// The object whose scene it belongs to, if its owner is an object or a component; valid while the owner lives.
@@ -311,8 +320,17 @@ struct SequenceState : TweenState {
     }
 
     bool Advance(float seconds) override {
-        const double length = Length();
         double left = seconds;
+        if (!PassDelay(left)) return false;
+        begun = true;
+        const bool ends = Play(left);
+        if (onUpdate) Errors::Guard(onUpdate);
+        return ends;
+    }
+
+    /// Moves the clock on by `left` seconds, through as many passes as that takes; true at the end of the last.
+    bool Play(double left) {
+        const double length = Length();
         for (;;) {
             const double passLeft = Backward() ? position : length - position;
             if (left + kTimeTolerance < passLeft) {
@@ -374,12 +392,7 @@ void TweenState::Evaluate(float at) {
 
 bool TweenState::Advance(float seconds) {
     double step = seconds;
-    if (delayLeft > 0) {
-        delayLeft -= step;
-        if (delayLeft > kTimeTolerance) return false;
-        step = std::max(0.0, -delayLeft);
-        delayLeft = 0;
-    }
+    if (!PassDelay(step)) return false;
     if (!begun) {
         begun = true;
         Begin();
@@ -511,8 +524,8 @@ Sequence Sequence::Join(const Tween& tween) const {
 Sequence Sequence::AppendInterval(float seconds) const {
     if (const auto sequence = std::static_pointer_cast<SequenceState>(_state.lock())) {
         // An empty call holds the place, so that the length grows.
-        const float start = sequence->Length() + std::max(0.f, seconds);
-        sequence->entries.push_back({nullptr, {}, start});
+        const float start = sequence->Length();
+        sequence->entries.push_back({nullptr, {}, start + std::max(0.f, seconds)});
         sequence->lastStart = start;
     }
     return *this;

@@ -276,6 +276,23 @@ TEST_F(Tweening, ARestartingSequenceRewindsAndRunsItsCallsOnEveryPass) {
     EXPECT_EQ(_calls, (std::vector<std::string>{"pass", "pass", "pass", "done"}));
 }
 
+TEST_F(Tweening, ADelayedSequenceWaitsAndReportsEachStep) {
+    float value = -1;
+    int updates = 0;
+    Tweens::NewSequence(_owner)
+        .Append(Tweens::Value(_owner, 0, 1, 0.5f, [&](float v) { value = v; }))
+        .SetDelay(0.5f)
+        .OnUpdate([&] { ++updates; });
+    Play(0.4375f);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(updates, 0);
+    Play(0.0625f);
+    EXPECT_EQ(value, 0) << "begun, at its start";
+    Play(0.5f);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(updates, 9);
+}
+
 TEST_F(Tweening, KillingASequenceStopsWhatIsInIt) {
     float value = 0;
     Sequence sequence = Tweens::NewSequence(_owner).Append(
