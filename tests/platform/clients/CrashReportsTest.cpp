@@ -44,11 +44,13 @@ protected:
 
 // Outside the unnamed namespace, so that the trace can name it.
 [[gnu::noinline]] void FailDeepInTheGame(int signal) {
+#if !defined(__SANITIZE_ADDRESS__)
     if (signal == SIGSEGV) {
-        // A real fault, not only a raised signal.
+        // A real fault, not only a raised signal; the sanitizers would catch it first.
         volatile int* nowhere = nullptr;
         *nowhere = 1;
     }
+#endif
     raise(signal);
 }
 

@@ -9,11 +9,13 @@
 #include "platform/timing/Time.h"
 #include "platform/timing/Tween.h"
 
-// Counts every allocation of the program, so that a test can show that a stretch of frames makes none.
+// Counts every allocation of the program, so that a test can show that a stretch of frames makes none. The address
+// sanitizer brings its own allocator, and there the count is not kept.
 namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
 
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
@@ -21,6 +23,10 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+constexpr bool kCountsAllocations = true;
+#else
+constexpr bool kCountsAllocations = false;
+#endif
 
 namespace {
 
@@ -318,6 +324,7 @@ TEST_F(Tweening, AFaultInACallbackIsReportedAndTheOthersGoOn) {
 }
 
 TEST_F(Tweening, AThousandRunningTweensStepWithoutAllocating) {
+    if (!kCountsAllocations) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     std::vector<float> values(1000);
     for (int i = 0; i < 1000; ++i) {
         Tweens::Value(_owner, 0, 1, 100, [&values, i](float v) { values[i] = v; }).SetLoops(kForever);
