@@ -299,6 +299,30 @@ TEST_F(Tweening, ADelayedSequenceWaitsAndReportsEachStep) {
     EXPECT_EQ(updates, 9);
 }
 
+TEST_F(Tweening, ASequenceInASequencePlaysInItsTurn) {
+    std::vector<std::string> order;
+    float inner = 0;
+    Sequence nested = Tweens::NewSequence(_owner)
+                          .AppendCallback([&] { order.push_back("inner start"); })
+                          .Append(Tweens::Value(_owner, 0, 1, 0.5f, [&](float v) { inner = v; }))
+                          .AppendCallback([&] { order.push_back("inner end"); });
+    Tweens::NewSequence(_owner)
+        .AppendInterval(0.5f)
+        .Append(nested)
+        .AppendCallback([&] { order.push_back("outer end"); })
+        .SetLoops(2);
+    Play(0.5f);
+    EXPECT_TRUE(order.empty());
+    Play(0.25f);
+    EXPECT_GT(inner, 0.5f);
+    EXPECT_LT(inner, 1);
+    Play(0.25f);
+    EXPECT_EQ(order, (std::vector<std::string>{"inner start", "inner end", "outer end"}));
+    Play(1);
+    EXPECT_EQ(order.size(), 6u) << "the second pass plays the inner one again";
+    EXPECT_EQ(inner, 1);
+}
+
 TEST_F(Tweening, KillingASequenceStopsWhatIsInIt) {
     float value = 0;
     Sequence sequence = Tweens::NewSequence(_owner).Append(
