@@ -18,9 +18,11 @@ void SetIsAgeRestrictedUser(bool restricted);
 void SetVerboseLogging(bool verbose);
 void ShowDebugger();
 
-/// Each kind of unit has one listener of each sort; a later one takes the place of the earlier.
-void SetLoadedListener(AdUnitKind kind, std::function<void(const std::string& unitId)> listener);
-void SetLoadFailedListener(AdUnitKind kind, std::function<void(const std::string& unitId, int code)> listener);
+/// Each kind of unit has one listener of each sort, heard for as long as its owner exists; a later one takes the place
+/// of the earlier.
+void SetLoadedListener(AdUnitKind kind, const Tracked& owner, std::function<void(const std::string& unitId)> listener);
+void SetLoadFailedListener(AdUnitKind kind, const Tracked& owner,
+                           std::function<void(const std::string& unitId, int code)> listener);
 void Load(AdUnitKind kind, const std::string& unitId);
 bool IsLoaded(AdUnitKind kind, const std::string& unitId);
 
