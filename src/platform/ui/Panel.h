@@ -38,11 +38,15 @@ struct PanelStyle {
     Color shadowColor = Color::Hex(0x140C2C, 0);
     Vec2 shadowOffset{0, -5};
     float shadowSoftness = 6;
+    /// A pointer of shrinking dots under the middle of the bottom edge, this long: a speech bubble's.
+    float tail = 0;
     /// Drawn in the grey of a button that cannot be pressed when it is not interactable.
     bool greyWhenDisabled = false;
 
     /// A glossy button; its lip grows with its height (4 units, 6 from 50 units high).
     static PanelStyle Button(const Skin& skin, float radius = 18, bool tall = false);
+    /// A white speech bubble with an ink line and a pointer.
+    static PanelStyle Bubble();
     /// The dark, see-through capsule of the counters.
     static PanelStyle Pill();
     static PanelStyle Flat(Color color, float radius = 14);

@@ -7,6 +7,7 @@
 #include "platform/core/Content.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -52,6 +53,11 @@ TEST_F(Texts, ALanguageChangeIsHeardAndTextsShowingAKeyFollowIt) {
     EXPECT_EQ(text.Value(), "Nivel");
     Localization::SetLanguage("es");
     EXPECT_EQ(heard, 1) << "no change, no event";
+
+    // The choice is saved and taken up at the next start.
+    EXPECT_EQ(Prefs::GetString("language"), "es");
+    Localization::Reset();
+    EXPECT_EQ(Localization::Language(), "es");
 
     // A hidden text catches up when it is shown again.
     label.SetActive(false);

@@ -7,6 +7,7 @@
 
 #include "platform/ui/Slider.h"
 #include "platform/ui/Stack.h"
+#include "platform/ui/Stick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "platform/ui/UiRenderer.h"
@@ -300,6 +301,72 @@ TEST_F(Picture, TextsInSixScriptsWrapInTheirCards) {
         }
         EXPECT_GT(inked, 800) << texts[k];
     }
+}
+
+// The pieces of the day's heads-up display: a speech bubble and a bar over the world, side and bottom buttons, a
+// stick. For the eye, beside day.png; the check is that each piece put ink on the screen.
+TEST_F(Picture, TheHeadsUpDisplayPieces) {
+    Offscreen screen;
+    if (!screen.Ready()) GTEST_SKIP() << "no OpenGL ES 3.0 context here";
+    Screen::Set({kWidth, kHeight}, {Vec2{0}, Vec2{kWidth, kHeight}});
+    SceneObject& canvas = MakeCanvas(1);
+    Sketch draw{canvas};
+
+    SceneObject& speaker = Root().AddChild("speaker", Vec3{-0.3f, 0.4f, 0});
+    speaker.Add<RectTransform>(Vec2{0}, Vec2{0}, Vec2{132, 34}, Vec2{0.5f, 0});
+    speaker.Add<Canvas>(0, true);
+    speaker.Add<Panel>(PanelStyle::Bubble());
+    draw.Label(speaker, 8, 0, 90, 34, "Full load!", 17, Skins::kInk, false, HorizontalAlign::Left);
+    draw.Icon(speaker, 110, 17, 24, "🪵");
+    SceneObject& site = Root().AddChild("site", Vec3{0.3f, 0.1f, 0});
+    site.Add<RectTransform>(Vec2{0}, Vec2{0}, Vec2{80, 13});
+    site.Add<Canvas>(0, true);
+    site.Add<Slider>(Skins::kOrange, 0.62f);
+    draw.Icon(site, -4, 6, 28, "🔨");
+    draw.Label(site, 20, -4, 60, 20, "62%", 14);
+    Ui::SetWorldCamera(glm::mat4{1});
+
+    const char* sides[][2] = {{"👟", "2:45"}, {"💪", "x2"}};
+    for (int k = 0; k < 2; ++k) {
+        SceneObject& side = draw.Button_(canvas, 14, 196 + k * 82.f, 56, 58, 18, Skins::kPurple);
+        draw.Icon(side, 28, 24, 36, sides[k][0]);
+        draw.Panel_(side, 1, 48, 54, 20, PanelStyle::Flat(Skins::kInk, 10));
+        draw.Label(side, 1, 48, 54, 20, sides[k][1], 14, Color{1, 1, 1, 1}, false);
+    }
+    SceneObject& gift = draw.Button_(canvas, 470, 196, 56, 58, 18, Skins::kOrange);
+    draw.Icon(gift, 28, 24, 36, "🎁");
+    draw.Badge(canvas, 522, 198, "!");
+
+    const char* icons[] = {"⚒️", "⭐", "💰", "🏆"};
+    const char* names[] = {"Craft", "Upgrades", "Shop", "Awards"};
+    for (int k = 0; k < 4; ++k) {
+        const float x = k ? 38 + k * 124.f : 14;
+        const float w = k ? 114 : 138;
+        const float y = k ? 988 : 976;
+        SceneObject& button = draw.Button_(canvas, x, y, w, 1064 - y, 22, k ? Skins::kBlue : Skins::kOrange);
+        draw.Icon(button, w / 2, k ? 18 : 24, k ? 52 : 62, icons[k]);
+        draw.Label(button, 0, (1064 - y) - 42, w, 30, names[k], k ? 18 : 24);
+    }
+    SceneObject& stickArea = draw.Box(canvas, 140, 700, 260, 260);
+    stickArea.Add<Stick>(60.f);
+    Touch(TouchPhase::Began, {270, 250});
+    Touch(TouchPhase::Moved, {310, 280});
+
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0.44f, 0.75f, 0.26f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Ui::Draw();
+    std::vector<unsigned char> pixels(kWidth * kHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const std::string file = (std::filesystem::temp_directory_path() / "quillmere-hud.png").string();
+    stbi_flip_vertically_on_write(1);
+    stbi_write_png(file.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4);
+    // The bubble is white where the world puts it: its bottom edge at the speaker, (189, 756) from the lower left.
+    const unsigned char* bubble = &pixels[(786 * kWidth + 140) * 4];
+    EXPECT_EQ(bubble[0], 0xFF);
+    EXPECT_EQ(bubble[2], 0xFF);
+    EXPECT_LE(UiRenderer::LastDrawCalls(), 3);
 }
 
 }  // namespace
