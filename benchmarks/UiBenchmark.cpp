@@ -8,35 +8,35 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Stack.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiElements.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
 // A column of 40 cards, each a panel with a title, a price and a glossy button: about the craft window, twice over.
 SceneObject& BuildCards() {
     SceneObject& canvas = Scenes::Root().AddChild("canvas");
-    canvas.Add<RectTransform>();
+    canvas.Add<UiRect>();
     canvas.Add<Canvas>();
     SceneObject& column = canvas.AddChild("column");
-    column.Add<RectTransform>().Stretch(16);
+    column.Add<UiRect>().Stretch(16);
     column.Add<Stack>(Stack::Direction::Column, 4.f)._stretchAcross = true;
     for (int k = 0; k < 40; ++k) {
         SceneObject& card = column.AddChild("card");
-        card.Add<RectTransform>(Vec2{0}, Vec2{0}, Vec2{226, 40});
+        card.Add<UiRect>(Vec2{0}, Vec2{0}, Vec2{226, 40});
         card.Add<Panel>(PanelStyle::Flat(Color::Hex(0xFFFFFF), 18));
         SceneObject& title = card.AddChild("title");
-        title.Add<RectTransform>().Stretch(4);
+        title.Add<UiRect>().Stretch(4);
         title.Add<Text>("Wood Storage " + std::to_string(k), 20);
         SceneObject& buy = card.AddChild("buy");
-        buy.Add<RectTransform>(Vec2{1, 0.5f}, Vec2{-70, 0}, Vec2{118, 36});
+        buy.Add<UiRect>(Vec2{1, 0.5f}, Vec2{-70, 0}, Vec2{118, 36});
         buy.Add<Panel>(PanelStyle::Button(Skins::kGreen));
         buy.Add<Button>();
-        buy.AddChild("label").Add<RectTransform>().Stretch();
+        buy.AddChild("label").Add<UiRect>().Stretch();
     }
     return column;
 }
@@ -45,7 +45,7 @@ void UiLayoutAfterAChange(benchmark::State& state) {
     Log::SetQuiet(true);
     Engine engine{EngineOptions{}};
     SceneObject& column = BuildCards();
-    RectTransform& first = column.Child(0).Get<RectTransform>();
+    UiRect& first = column.Child(0).Get<UiRect>();
     engine.Frame(1.f / 60);
     float height = 40;
     for (auto _ : state) {

@@ -5,7 +5,7 @@
 
 /// The root of a tree of interface elements. A screen canvas covers the screen in units of a screen 540 wide. A world
 /// canvas hangs at a point of the world (its object's position plus `_lift`), faces the camera and keeps its size on
-/// the screen: health bars, speech bubbles. Its own `RectTransform` gives its size and pivot.
+/// the screen: health bars, speech bubbles. Its own `UiRect` gives its size and pivot.
 class Canvas : public Component {
 public:
     static constexpr float kReferenceWidth = 540;

@@ -3,8 +3,8 @@
 #include "platform/text/Fonts.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextLayout.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ PanelStyle PanelStyle::WithSkin(const Skin& skin) const {
     return style;
 }
 
-void Panel::Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) {
+void Panel::Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) {
     PanelStyle style = view.selected && _selectedStyle ? *_selectedStyle : _style;
     if (style.greyWhenDisabled && !view.interactable) style = style.WithSkin(Skins::kDisabled);
     const float s = rect.Transform().scale;
@@ -114,7 +114,7 @@ void Panel::Draw(UiDrawList& list, const RectTransform& rect, const ViewState& v
     }
 }
 
-void Image::Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) {
+void Image::Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) {
     const Rect box = rect.ScreenRect();
     const Color tint = Shaded(_tint, view);
     if (_texture) {

@@ -62,7 +62,7 @@ public:
     /// Used while the button on the same element is selected.
     std::optional<PanelStyle> _selectedStyle;
 
-    void Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) override;
+    void Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) override;
 };
 
 /// A picture: a texture of the renderer (such as an icon drawn from a model) or an emoji, fitted into its rectangle
@@ -84,7 +84,7 @@ public:
     /// 0 in colour, 1 in grey: a locked card.
     float _grey = 0;
 
-    void Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) override;
+    void Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) override;
 
 private:
     // The emoji shaped at the size last drawn.

@@ -12,13 +12,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Stack.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiElements.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace {
@@ -59,7 +59,7 @@ class UiLayout {
 public:
     static void LayOutCanvas(Canvas& canvas) {
         State& state = Get();
-        RectTransform* root = canvas.Object().Find<RectTransform>();
+        UiRect* root = canvas.Object().Find<UiRect>();
         if (!root) return;
         const float scale = Canvas::ScreenScale();
         if (!canvas._worldSpace) {
@@ -87,10 +87,10 @@ public:
     }
 
 private:
-    static void LayOutChildren(const SceneObject& object, const RectTransform& parent) {
+    static void LayOutChildren(const SceneObject& object, const UiRect& parent) {
         for (const auto& child : object.Children()) {
             if (!child->IsActiveSelf()) continue;
-            if (RectTransform* element = child->Find<RectTransform>()) {
+            if (UiRect* element = child->Find<UiRect>()) {
                 LayOutElement(*element, parent);
             } else {
                 LayOutChildren(*child, parent);
@@ -98,7 +98,7 @@ private:
         }
     }
 
-    static void LayOutElement(RectTransform& element, const RectTransform& parent) {
+    static void LayOutElement(UiRect& element, const UiRect& parent) {
         SceneObject& object = element.Object();
         if (object.Find<SafeAreaFitter>()) FitSafeArea(element);
         Stack* stack = object.Find<Stack>();
@@ -122,7 +122,7 @@ private:
         LayOutChildren(object, element);
     }
 
-    static void FitSafeArea(RectTransform& element) {
+    static void FitSafeArea(UiRect& element) {
         const State& state = Get();
         if (state.screen.x <= 0 || state.screen.y <= 0) return;
         element._anchorMin = state.safeArea.min / state.screen;
@@ -131,33 +131,33 @@ private:
         element._size = Vec2{0};
     }
 
-    static std::vector<RectTransform*> StackedChildren(const RectTransform& element) {
-        std::vector<RectTransform*> children;
+    static std::vector<UiRect*> StackedChildren(const UiRect& element) {
+        std::vector<UiRect*> children;
         for (const auto& child : element.Object().Children()) {
             if (!child->IsActiveSelf()) continue;
-            if (RectTransform* rect = child->Find<RectTransform>()) children.push_back(rect);
+            if (UiRect* rect = child->Find<UiRect>()) children.push_back(rect);
         }
         return children;
     }
 
-    static Vec2 SizeOf(RectTransform& child) {
+    static Vec2 SizeOf(UiRect& child) {
         Vec2 size = child._size;
         if (Text* text = child.Object().Find<Text>(); text && text->_fitWidth) size.x = text->PreferredWidth();
         return size;
     }
 
-    static float Extent(const RectTransform& element, const Stack& stack) {
+    static float Extent(const UiRect& element, const Stack& stack) {
         const int axis = stack._direction == Stack::Direction::Row ? 0 : 1;
         float total = 0;
         int count = 0;
-        for (RectTransform* child : StackedChildren(element)) {
+        for (UiRect* child : StackedChildren(element)) {
             total += SizeOf(*child)[axis];
             ++count;
         }
         return total + stack._spacing * static_cast<float>(std::max(count - 1, 0));
     }
 
-    static void FitContent(RectTransform& element, const Stack& stack) {
+    static void FitContent(UiRect& element, const Stack& stack) {
         const Stack::Padding& pad = stack._padding;
         if (stack._direction == Stack::Direction::Row) {
             element._size.x = Extent(element, stack) + pad.left + pad.right;
@@ -166,7 +166,7 @@ private:
         }
     }
 
-    static void PlaceChildren(RectTransform& element, const Stack& stack) {
+    static void PlaceChildren(UiRect& element, const Stack& stack) {
         const Stack::Padding& pad = stack._padding;
         const Rect area{element._rect.min + Vec2{pad.left, pad.bottom}, element._rect.max - Vec2{pad.right, pad.top}};
         const Vec2 room = area.Size();
@@ -174,7 +174,7 @@ private:
         const bool row = stack._direction == Stack::Direction::Row;
         float cursor = row ? area.min.x + (room.x - total) * stack._alignment.x
                            : area.max.y - (room.y - total) * (1 - stack._alignment.y);
-        for (RectTransform* child : StackedChildren(element)) {
+        for (UiRect* child : StackedChildren(element)) {
             Vec2 size = SizeOf(*child);
             if (stack._stretchAcross) (row ? size.y : size.x) = row ? room.y : room.x;
             Vec2 min;
@@ -211,12 +211,11 @@ namespace UiElements {
 
 std::vector<Canvas*> SortedCanvases() {
     std::vector<Canvas*> canvases = Get().canvases;
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) {
-                         if (a->_order != b->_order) return a->_order < b->_order;
-                         if (a->_worldSpace != b->_worldSpace) return a->_worldSpace;
-                         return a->_worldSpace && a->Depth() > b->Depth();
-                     });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->_order != b->_order) return a->_order < b->_order;
+        if (a->_worldSpace != b->_worldSpace) return a->_worldSpace;
+        return a->_worldSpace && a->Depth() > b->Depth();
+    });
     return canvases;
 }
 
@@ -225,7 +224,7 @@ namespace {
 void CollectChildren(const SceneObject& object, int parent, const ViewState& view, bool blocks, ScrollView* scroll,
                      std::vector<Element>& elements);
 
-void CollectElement(RectTransform& rect, int parent, ViewState view, bool blocks, ScrollView* scroll,
+void CollectElement(UiRect& rect, int parent, ViewState view, bool blocks, ScrollView* scroll,
                     std::vector<Element>& elements) {
     SceneObject& object = rect.Object();
     if (const Group* group = object.Find<Group>(); group && group->IsEnabled()) {
@@ -264,7 +263,7 @@ void CollectChildren(const SceneObject& object, int parent, const ViewState& vie
                      std::vector<Element>& elements) {
     for (const auto& child : object.Children()) {
         if (!child->IsActiveSelf()) continue;
-        if (RectTransform* rect = child->Find<RectTransform>()) {
+        if (UiRect* rect = child->Find<UiRect>()) {
             CollectElement(*rect, parent, view, blocks, scroll, elements);
         } else {
             CollectChildren(*child, parent, view, blocks, scroll, elements);
@@ -278,7 +277,7 @@ std::vector<Element> Collect() {
     std::vector<Element> elements;
     for (Canvas* canvas : SortedCanvases()) {
         if (!canvas->IsOnScreen()) continue;
-        if (RectTransform* root = canvas->Object().Find<RectTransform>()) {
+        if (UiRect* root = canvas->Object().Find<UiRect>()) {
             CollectElement(*root, -1, ViewState{}, true, nullptr, elements);
         }
     }
@@ -418,10 +417,10 @@ bool IsPointerOverUi() {
     return false;
 }
 
-std::vector<RectTransform*> ElementsAt(Vec2 screenPoint) {
+std::vector<UiRect*> ElementsAt(Vec2 screenPoint) {
     LayOut();
     const std::vector<Element> elements = UiElements::Collect();
-    std::vector<RectTransform*> found;
+    std::vector<UiRect*> found;
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
         if (element->blocks && element->view.clip.Contains(screenPoint) && element->rect->Contains(screenPoint)) {
             found.push_back(element->rect);

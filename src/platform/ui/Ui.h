@@ -7,7 +7,7 @@
 
 #include "platform/core/Math.h"
 
-class RectTransform;
+class UiRect;
 class Widget;
 
 /// The interface of all canvases: input once a frame before the game's updates, and drawing over the world.
@@ -24,7 +24,7 @@ void Draw();
 bool IsPointerOverUi(int finger);
 bool IsPointerOverUi();
 /// The shown elements under a screen point, the topmost first.
-std::vector<RectTransform*> ElementsAt(Vec2 screenPoint);
+std::vector<UiRect*> ElementsAt(Vec2 screenPoint);
 
 /// The camera that world canvases follow, set by the renderer each frame: world to clip space.
 void SetWorldCamera(const glm::mat4& viewProjection);

@@ -9,8 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST_F(Texts, ALanguageChangeIsHeardAndTextsShowingAKeyFollowIt) {
     EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"en", "es"}));
     EXPECT_EQ(Localization::Language(), "en");
     SceneObject& label = Root().AddChild("label");
-    label.Add<RectTransform>();
+    label.Add<UiRect>();
     Text& text = label.Add<Text>();
     text.SetKey("Main/word_lvl");
     EXPECT_EQ(text.Value(), "Level");

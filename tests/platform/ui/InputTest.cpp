@@ -25,7 +25,7 @@ private:
 
 SceneObject& AddButton(SceneObject& parent, std::string name, Vec2 position, Vec2 size = {120, 60}) {
     SceneObject& object = parent.AddChild(name);
-    object.Add<RectTransform>(Vec2{0, 0}, position, size, Vec2{0, 0});
+    object.Add<UiRect>(Vec2{0, 0}, position, size, Vec2{0, 0});
     object.Add<Panel>(PanelStyle::Button(Skins::kGreen));
     object.Add<Button>();
     object.Add<TapTarget>("test/" + name);
@@ -109,7 +109,7 @@ TEST_F(UiInput, TouchesAreTestedThroughTheTransformThatPlacesTheDrawing) {
     };
     for (const auto& test : cases) {
         std::vector<SceneObject*> under;
-        for (RectTransform* rect : Ui::ElementsAt(test.point)) under.push_back(&rect->Object());
+        for (UiRect* rect : Ui::ElementsAt(test.point)) under.push_back(&rect->Object());
         EXPECT_EQ(under, test.under) << test.point.x << ", " << test.point.y;
     }
 }
@@ -184,7 +184,7 @@ protected:
         SceneObject& viewport = AddPanel(canvas, "viewport", {0, 0}, {0, 0}, {200, 300}, {0, 0});
         scroll = &viewport.Add<ScrollView>();
         SceneObject& content = viewport.AddChild("content");
-        RectTransform& rect = content.Add<RectTransform>();
+        UiRect& rect = content.Add<UiRect>();
         rect.SetAnchors({0, 1}, {1, 1});
         rect.SetPivot({0.5f, 1});
         rect.SetSize({0, 0});
@@ -240,7 +240,7 @@ TEST_F(ScrollFixture, AFlickGlidesOnAndSlowsDown) {
 TEST_F(UiInput, TheStickPointsFromWhereTheFingerWentDown) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& area = canvas.AddChild("stick");
-    area.Add<RectTransform>(Vec2{0, 0}, Vec2{0, 0}, Vec2{540, 400}, Vec2{0, 0});
+    area.Add<UiRect>(Vec2{0, 0}, Vec2{0, 0}, Vec2{540, 400}, Vec2{0, 0});
     Stick& stick = area.Add<Stick>(70.f);
     Touch(TouchPhase::Began, {100, 100});
     EXPECT_TRUE(stick.IsHeld());
@@ -262,7 +262,7 @@ TEST_F(UiInput, TheStickPointsFromWhereTheFingerWentDown) {
 TEST_F(UiInput, TheTypewriterWritesOnRealTimeWhileTheClockStandsStill) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& page = canvas.AddChild("page");
-    page.Add<RectTransform>();
+    page.Add<UiRect>();
     Text& text = page.Add<Text>();
     Typewriter& writer = page.Add<Typewriter>(20.f);
     int shown = 0;
@@ -288,17 +288,17 @@ TEST_F(UiInput, TheTypewriterWritesOnRealTimeWhileTheClockStandsStill) {
 
 TEST_F(UiInput, AWorldCanvasFollowsItsObjectAndHidesBehindTheCamera) {
     SceneObject& bubble = Root().AddChild("bubble", Vec3{0.5f, 0.25f, 0});
-    bubble.Add<RectTransform>(Vec2{0}, Vec2{0}, Vec2{100, 40}, Vec2{0.5f, 0});
+    bubble.Add<UiRect>(Vec2{0}, Vec2{0}, Vec2{100, 40}, Vec2{0.5f, 0});
     bubble.Add<Canvas>(0, true)._lift = Vec3{0, 0.25f, 0};
     bubble.Add<Panel>();
     // Clip space is the world's x and y.
     Ui::SetWorldCamera(glm::mat4{1});
     Step();
-    ExpectRect(bubble.Get<RectTransform>().ScreenRect(), {{355, 720}, {455, 760}});
+    ExpectRect(bubble.Get<UiRect>().ScreenRect(), {{355, 720}, {455, 760}});
     EXPECT_FALSE(Ui::ElementsAt({405, 730}).empty());
     bubble.SetPosition({0, 0, 0});
     Step();
-    ExpectRect(bubble.Get<RectTransform>().ScreenRect(), {{220, 600}, {320, 640}});
+    ExpectRect(bubble.Get<UiRect>().ScreenRect(), {{220, 600}, {320, 640}});
     glm::mat4 behind{1};
     behind[3][3] = -1;
     Ui::SetWorldCamera(behind);
@@ -309,7 +309,7 @@ TEST_F(UiInput, AWorldCanvasFollowsItsObjectAndHidesBehindTheCamera) {
 TEST_F(UiInput, WorldCanvasesLieUnderTheScreenAndTheNearerOverTheFarther) {
     auto bubble = [&](std::string name, float depth) -> SceneObject& {
         SceneObject& object = Root().AddChild(std::move(name), Vec3{0, 0, depth});
-        object.Add<RectTransform>(Vec2{0}, Vec2{0}, Vec2{100, 40});
+        object.Add<UiRect>(Vec2{0}, Vec2{0}, Vec2{100, 40});
         object.Add<Canvas>(0, true);
         object.Add<Panel>();
         return object;
@@ -323,17 +323,17 @@ TEST_F(UiInput, WorldCanvasesLieUnderTheScreenAndTheNearerOverTheFarther) {
     Ui::SetWorldCamera(perspective);
     Step();
     std::vector<SceneObject*> under;
-    for (RectTransform* rect : Ui::ElementsAt({270, 480})) under.push_back(&rect->Object());
+    for (UiRect* rect : Ui::ElementsAt({270, 480})) under.push_back(&rect->Object());
     EXPECT_EQ(under, (std::vector<SceneObject*>{&hud, &near, &far})) << "the screen canvas covers all";
     under.clear();
-    for (RectTransform* rect : Ui::ElementsAt({270, 495})) under.push_back(&rect->Object());
+    for (UiRect* rect : Ui::ElementsAt({270, 495})) under.push_back(&rect->Object());
     EXPECT_EQ(under.front(), &bar);
 }
 
 TEST_F(UiInput, ADraggableSliderFollowsTheFingerAndAButtonShowsItsSelection) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& volume = canvas.AddChild("volume");
-    volume.Add<RectTransform>(Vec2{0}, Vec2{100, 100}, Vec2{200, 20}, Vec2{0});
+    volume.Add<UiRect>(Vec2{0}, Vec2{100, 100}, Vec2{200, 20}, Vec2{0});
     Slider& slider = volume.Add<Slider>();
     slider._draggable = true;
     std::vector<float> heard;

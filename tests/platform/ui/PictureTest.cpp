@@ -48,7 +48,7 @@ public:
 
     SceneObject& Box(SceneObject& parent, float x, float y, float w, float h) {
         SceneObject& object = parent.AddChild("box");
-        object.Add<RectTransform>(Vec2{0, 1}, Vec2{x, -y}, Vec2{w, h}, Vec2{0, 1});
+        object.Add<UiRect>(Vec2{0, 1}, Vec2{x, -y}, Vec2{w, h}, Vec2{0, 1});
         return object;
     }
     SceneObject& Panel_(SceneObject& parent, float x, float y, float w, float h, const PanelStyle& style) {
@@ -313,13 +313,13 @@ TEST_F(Picture, TheHeadsUpDisplayPieces) {
     Sketch draw{canvas};
 
     SceneObject& speaker = Root().AddChild("speaker", Vec3{-0.3f, 0.4f, 0});
-    speaker.Add<RectTransform>(Vec2{0}, Vec2{0}, Vec2{132, 34}, Vec2{0.5f, 0});
+    speaker.Add<UiRect>(Vec2{0}, Vec2{0}, Vec2{132, 34}, Vec2{0.5f, 0});
     speaker.Add<Canvas>(0, true);
     speaker.Add<Panel>(PanelStyle::Bubble());
     draw.Label(speaker, 8, 0, 90, 34, "Full load!", 17, Skins::kInk, false, HorizontalAlign::Left);
     draw.Icon(speaker, 110, 17, 24, "🪵");
     SceneObject& site = Root().AddChild("site", Vec3{0.3f, 0.1f, 0});
-    site.Add<RectTransform>(Vec2{0}, Vec2{0}, Vec2{80, 13});
+    site.Add<UiRect>(Vec2{0}, Vec2{0}, Vec2{80, 13});
     site.Add<Canvas>(0, true);
     site.Add<Slider>(Skins::kOrange, 0.62f);
     draw.Icon(site, -4, 6, 28, "🔨");
