@@ -435,6 +435,25 @@ void SetWorldCamera(const glm::mat4& viewProjection) {
     state.hasCamera = true;
 }
 
+namespace {
+
+/// The drag that moves an element of a scroll view fully into the view: up to show what lies below, and so on.
+Vec2 RevealDrag(const Element& element) {
+    if (!element.scroll) return Vec2{0};
+    const UiRect* view = element.scroll->Object().Find<UiRect>();
+    if (!view) return Vec2{0};
+    const Rect shown = view->ScreenRect();
+    const Rect wanted = element.rect->ScreenRect();
+    Vec2 drag{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (wanted.min[axis] < shown.min[axis]) drag[axis] = shown.min[axis] - wanted.min[axis];
+        if (wanted.max[axis] > shown.max[axis]) drag[axis] = shown.max[axis] - wanted.max[axis];
+    }
+    return drag;
+}
+
+}  // namespace
+
 std::vector<Target> Targets() {
     LayOut();
     const std::vector<Element> elements = UiElements::Collect();
@@ -449,7 +468,7 @@ std::vector<Target> Targets() {
         const bool onScreen = Rect{Vec2{0}, screen}.Contains(point);
         const bool reachable =
             onScreen && UiElements::HandlerOf(elements, UiElements::TopmostAt(elements, point)) == index;
-        targets.push_back({name->_name, point, reachable});
+        targets.push_back({name->_name, point, reachable, RevealDrag(element)});
     }
     return targets;
 }

@@ -35,6 +35,8 @@ struct Target {
     Vec2 point{0};
     /// Whether the centre is on the screen and no other element is over it there.
     bool reachable = false;
+    /// For one scrolled out of its scroll view: the drag, in pixels, that brings it into view; else zero.
+    Vec2 revealDrag{0};
 };
 std::vector<Target> Targets();
 

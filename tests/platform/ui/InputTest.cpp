@@ -224,6 +224,24 @@ TEST_F(ScrollFixture, ADragMovesTheContentWithinItsEndsAndDoesNotPressTheButtons
     EXPECT_FLOAT_EQ(scroll->Offset(), 0);
 }
 
+TEST_F(ScrollFixture, ATargetOutOfViewSaysWhichDragBringsItIn) {
+    auto find = [](const std::string& name) {
+        for (const Ui::Target& target : Ui::Targets()) {
+            if (target.name == name) return target;
+        }
+        ADD_FAILURE() << name << " is not a target";
+        return Ui::Target{};
+    };
+    const Ui::Target last = find("test/row_9");
+    EXPECT_FALSE(last.reachable);
+    EXPECT_FLOAT_EQ(last.revealDrag.y, 300);
+    EXPECT_EQ(find("test/row_0").revealDrag, Vec2{0});
+    // The drag it gives, done by a finger, shows the row.
+    Drag({100, 150}, Vec2{100, 150} + last.revealDrag + Vec2{0, 20});
+    RunFor(1);
+    EXPECT_TRUE(find("test/row_9").reachable);
+}
+
 TEST_F(ScrollFixture, AFlickGlidesOnAndSlowsDown) {
     Drag({100, 50}, {100, 130}, 2);
     const float released = scroll->Offset();
