@@ -252,8 +252,8 @@ void CollectElement(UiRect& rect, int parent, ViewState view, bool blocks, Scrol
     view.selected = element.view.selected;
     const int index = static_cast<int>(elements.size());
     elements.push_back(std::move(element));
-    if (auto* view_ = object.Find<ScrollView>(); view_ && view_->IsEnabled()) {
-        scroll = view_;
+    if (auto* scrollView = object.Find<ScrollView>(); scrollView && scrollView->IsEnabled()) {
+        scroll = scrollView;
         view.clip = Intersect(view.clip, rect.ScreenRect());
     }
     CollectChildren(object, index, view, blocks, scroll, elements);
