@@ -2,19 +2,26 @@
 
 #include <utility>
 
-#include "platform/camera/Cameras.h"
 #include "platform/animation/Animation.h"
+#include "platform/camera/Cameras.h"
+#include "platform/clients/Ads.h"
+#include "platform/clients/Analytics.h"
+#include "platform/clients/Clients.h"
+#include "platform/clients/Notifications.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
-#include "platform/render/Render.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "platform/scene/LifeCycle.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
 #include "platform/timing/Routine.h"
 #include "platform/timing/Time.h"
+#include "platform/timing/Tween.h"
+#include "platform/ui/Ui.h"
 
 // Each subsystem adds the call of its step at its marked line, in this order, when it lands.
 
@@ -26,7 +33,16 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Device::ResetQuitRequest();
     Routines::Clear();
     Scenes::Reset();
-    // [Prefs] open the save in `dataFolder`.
+    Tweens::Clear();
+    Ads::Reset();
+    // Without a data folder, as in tests, the save and the notifications live in memory.
+    if (_options.dataFolder.empty()) {
+        Prefs::OpenInMemory();
+    } else {
+        Prefs::Open(_options.dataFolder);
+        Analytics::SetClient(std::make_unique<LocalAnalytics>(_options.dataFolder + "/analytics.jsonl"));
+    }
+    Notifications::Open(_options.dataFolder);
 }
 
 Engine::~Engine() {
@@ -35,12 +51,16 @@ Engine::~Engine() {
     Routines::Clear();
     Cameras::Clear();
     Render::Clear();
-    // [Tweens] Tweens::Clear();
+    Tweens::Clear();
     Animation::Clear();
     Navigation::Clear();
     Physics::Clear();
+    Ui::Clear();
     // [Audio] stop every voice.
-    // [Prefs] close the save.
+    Prefs::Close();
+    Notifications::Close();
+    Analytics::SetClient(nullptr);
+    Ads::Reset();
     Input::Reset();
     Device::ResetQuitRequest();
 }
@@ -49,22 +69,23 @@ void Engine::Frame(float realSeconds) {
     if (_paused || _quitting) return;
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
-    // [Ui] Ui::HandleInput();
+    Ui::HandleInput();
     LifeCycle::RunStarts();
     LifeCycle::RunUpdates();
     Routines::Step();
-    // [Tweens] Tweens::Step();
+    Tweens::Step();
     Animation::Step();
     Navigation::Step();
     Physics::Step();
     LifeCycle::RunLateUpdates();
     Cameras::Step();
     // [Audio] Audio::Step();
+    Clients::Step();
     LifeCycle::EndFrame();
-    // [Prefs] Prefs::EndFrame();
+    Prefs::EndFrame();
     if (ShouldDraw()) {
         Render::DrawFrame();
-        // [Ui] Ui::Draw();
+        Ui::Draw();
     }
     if (Device::IsQuitRequested()) Quit();
 }
@@ -79,7 +100,8 @@ void Engine::Pause() {
     _paused = true;
     Input::CancelTouches();
     LifeCycle::Pause(true);
-    // [Prefs] Prefs::Flush() and store now.
+    Prefs::Save();
+    Clients::Flush();
 }
 
 void Engine::Resume() {
@@ -92,5 +114,6 @@ void Engine::Quit() {
     if (_quitting) return;
     _quitting = true;
     LifeCycle::Quit();
-    // [Prefs] store the last changes.
+    Prefs::Save();
+    Clients::Flush();
 }
