@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "characters/AnimationBehaviours.h"
 #include "platform/core/Content.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/Map.h"
@@ -18,6 +19,7 @@ constexpr Named kScenes[] = {{1, "island", "maps/island.yaml"}};
 }  // namespace
 
 void RegisterAll() {
+    RegisterAnimationBehaviours();
     for (const Named& scene : kScenes) {
         const std::string map{scene.map};
         Scenes::Register({scene.index, std::string{scene.name},

@@ -207,9 +207,9 @@ void BuildCraftWindow(Sketch& draw, SceneObject& canvas) {
     }
 }
 
-using Picture = UiTest;
+using InterfacePicture = UiTest;
 
-TEST_F(Picture, TheCraftWindowDrawsInAFewCalls) {
+TEST_F(InterfacePicture, TheCraftWindowDrawsInAFewCalls) {
     Offscreen screen;
     if (!screen.Ready()) GTEST_SKIP() << "no OpenGL ES 3.0 context here";
     Screen::Set({kWidth, kHeight}, {Vec2{0}, Vec2{kWidth, kHeight}});
@@ -258,7 +258,7 @@ TEST_F(Picture, TheCraftWindowDrawsInAFewCalls) {
 }
 
 // The consent window's texts in six scripts, wrapped in cards, for the eye: each must read in its own direction.
-TEST_F(Picture, TextsInSixScriptsWrapInTheirCards) {
+TEST_F(InterfacePicture, TextsInSixScriptsWrapInTheirCards) {
     Offscreen screen;
     if (!screen.Ready()) GTEST_SKIP() << "no OpenGL ES 3.0 context here";
     Screen::Set({kWidth, kHeight}, {Vec2{0}, Vec2{kWidth, kHeight}});
@@ -305,7 +305,7 @@ TEST_F(Picture, TextsInSixScriptsWrapInTheirCards) {
 
 // The pieces of the day's heads-up display: a speech bubble and a bar over the world, side and bottom buttons, a
 // stick. For the eye, beside day.png; the check is that each piece put ink on the screen.
-TEST_F(Picture, TheHeadsUpDisplayPieces) {
+TEST_F(InterfacePicture, TheHeadsUpDisplayPieces) {
     Offscreen screen;
     if (!screen.Ready()) GTEST_SKIP() << "no OpenGL ES 3.0 context here";
     Screen::Set({kWidth, kHeight}, {Vec2{0}, Vec2{kWidth, kHeight}});
