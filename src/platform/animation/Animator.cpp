@@ -141,8 +141,8 @@ bool Animator::Holds(const TransitionCondition& condition) const {
 const AnimatorTransition* Animator::ChooseTransition() const {
     for (const AnimatorTransition& transition : _controller->transitions) {
         if (transition.from >= 0 && transition.from != _current.state) continue;
-        // From any state, never into the state that is already playing.
-        if (transition.from < 0 && transition.to == _current.state) continue;
+        // From any state into the state that plays only on a trigger, which restarts it.
+        if (transition.from < 0 && transition.to == _current.state && !transition.usesTrigger) continue;
         if (transition.exitTime >= 0 && NormalizedTime() < transition.exitTime) continue;
         if (std::all_of(transition.conditions.begin(), transition.conditions.end(),
                         [&](const TransitionCondition& condition) { return Holds(condition); })) {

@@ -42,6 +42,9 @@ struct AnimatorTransition {
     /// The share of the source state's clip (counted over its loops) before which it cannot fire; below 0, none.
     float exitTime = -1;
     float fadeSeconds = 0;
+    /// Whether a condition is a trigger. From any state, only such a transition may restart the state it leads to:
+    /// it uses its trigger up, where a bool would restart the state every frame.
+    bool usesTrigger = false;
 };
 
 struct AnimatorState {

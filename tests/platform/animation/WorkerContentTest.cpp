@@ -19,12 +19,29 @@ struct ClearsCollecting : AnimatorBehaviour {
     }
 };
 
+// Lands 0.7 s after the fall begins, as the roster's landing does.
+struct LandsAfterAFall : AnimatorBehaviour {
+    float left = 0;
+    void OnStateEnter(Animator&) override { left = 0.7f; }
+    void OnStateUpdate(Animator& animator) override {
+        if (left > 0 && (left -= kFrame) <= 0) animator.SetTrigger("Landed");
+    }
+    static constexpr float kFrame = 1.f / 60;
+};
+struct EndsTheStart : AnimatorBehaviour {
+    void OnStateExit(Animator& animator) override { animator.SetBool("PlayStartAnimation", false); }
+};
+
 class Worker : public AnimationTest {
 protected:
     Worker() {
         AnimatorBehaviours::Register<ClearsPutToStorage>("PutToStorageAnimationBehaviour");
         AnimatorBehaviours::Register<ClearsCollecting>("PickUpAnimationBehaviour");
         AnimatorBehaviours::Register<AnimatorBehaviour>("CollectingAnimationBehaviour");
+        AnimatorBehaviours::Register<LandsAfterAFall>("LandingAnimationBehaviour");
+        AnimatorBehaviours::Register<AnimatorBehaviour>("LookAround");
+        AnimatorBehaviours::Register<AnimatorBehaviour>("WalkToActivate");
+        AnimatorBehaviours::Register<EndsTheStart>("ActivateZone");
         _animator = &AddAnimated(Controllers::Get("worker"));
     }
 
@@ -112,6 +129,82 @@ TEST_F(Worker, LooksAroundOnAnIdleActionAndReturns) {
     Step();
     EXPECT_TRUE(_animator->IsInState("LookAround"));
     RunFor(4);
+    EXPECT_TRUE(_animator->IsInState("Idle"));
+}
+
+TEST_F(Worker, ArrivesThroughThePortalAndLandsOnce) {
+    _animator->SetTrigger("Fall");
+    Step();
+    EXPECT_TRUE(_animator->IsInState("Fall"));
+    RunFor(0.6f);
+    EXPECT_EQ(Heard("Land"), 0);
+    RunFor(1);
+    EXPECT_EQ(Heard("Land"), 1);
+    EXPECT_TRUE(_animator->IsInState("Idle"));
+
+    _animator->SetTrigger("FastLand");  // an arrival without the portal: nothing is left latched
+    RunFor(0.5f);
+    EXPECT_FALSE(_animator->IsTriggerSet("FastLand"));
+    EXPECT_TRUE(_animator->IsInState("Idle"));
+}
+
+TEST_F(Worker, TheFirstColonistLooksAroundWalksToTheCrystalAndWakesIt) {
+    _animator->SetBool("PlayStartAnimation", true);
+    _animator->SetTrigger("Fall");
+    RunFor(5);  // fall, landing and look-around
+    EXPECT_TRUE(_animator->IsInState("StartWalk"));
+    const float walked = _animator->Object().Position().z;
+    RunFor(1);
+    EXPECT_NEAR(_animator->Object().Position().z - walked, 3, 0.05f) << "the walk carries it forward";
+    _animator->SetTrigger("ActivateZone");
+    RunFor(2.5f);
+    EXPECT_EQ(Heard("ActivateFirstZone"), 1);
+    EXPECT_TRUE(_animator->IsInState("Idle"));
+    EXPECT_FALSE(_animator->GetBool("PlayStartAnimation"));
+}
+
+TEST_F(Worker, LeavesThroughThePortal) {
+    _animator->SetTrigger("Disappear");
+    RunFor(1.5f);
+    EXPECT_EQ(Heard("Disappeared"), 1);
+    EXPECT_GT(_animator->Object().Position().z, 0.5f) << "it leaps forward into the portal";
+}
+
+TEST_F(Worker, EveryEventStateIsLeftByItsExitTrigger) {
+    const struct {
+        const char* enter;
+        const char* state;
+        const char* exit;
+    } cases[] = {
+        {"Party", "Party", "ExitFromEvent"},
+        {"Excavation", "Excavate", "ExitFromEvent"},
+        {"PlayFinishEventAnimation", "Cheer", "ExitFromFinishEvent"},
+        {"Sit", "Sit", nullptr},
+        {"Wave", "Wave", nullptr},
+    };
+    for (const auto& test : cases) {
+        _animator->Rebind();
+        _animator->SetTrigger(test.enter);
+        RunFor(0.5f);
+        EXPECT_TRUE(_animator->IsInState(test.state)) << test.enter;
+        if (test.exit) {
+            _animator->SetTrigger(test.exit);
+        } else {
+            _animator->SetFloat("InputMagnitude", 1);
+        }
+        RunFor(0.5f);
+        EXPECT_FALSE(_animator->IsInState(test.state)) << test.enter;
+    }
+}
+
+TEST_F(Worker, FightsAtItsHitSpeed) {
+    _animator->SetFloat("HitSpeed", 2);
+    _animator->SetBool("IsFight", true);
+    RunFor(4);
+    EXPECT_NEAR(Heard("HitTarget(1)"), 10, 1);
+    EXPECT_EQ(Heard("PlayAbilityParticle(3)"), Heard("HitTarget(1)"));
+    _animator->SetBool("IsFight", false);
+    RunFor(0.5f);
     EXPECT_TRUE(_animator->IsInState("Idle"));
 }
 
