@@ -5,6 +5,8 @@
 
 #include "AnimationFixture.h"
 #include "platform/animation/AnimatorBehaviour.h"
+#include "platform/animation/BodyIK.h"
+#include "platform/render/Models.h"
 
 namespace {
 
@@ -52,15 +54,30 @@ protected:
     Animator* _animator = nullptr;
 };
 
-TEST_F(Worker, EveryClipMovesOnlyPartsOfTheWorkerModel) {
-    std::set<std::string> parts;
-    for (const Data& part : Content::Load("models/worker.yaml")["parts"].Items()) parts.insert(part["name"].String());
-    const AnimatorController& controller = Controllers::Get("worker");
-    for (const AnimatorState& state : controller.states) {
+TEST_F(Worker, EveryClipMovesOnlyPartsOfTheWorkerModelAndItsLeftArmCanReach) {
+    const ModelData& model = Models::Get("worker");
+    for (const AnimatorState& state : Controllers::Get("worker").states) {
         for (const ClipTrack& track : state.clip->tracks) {
-            EXPECT_TRUE(parts.contains(track.part)) << state.clip->name << " moves " << track.part;
+            EXPECT_GE(model.Find(track.part), 0) << state.clip->name << " moves " << track.part;
         }
     }
+    const BodyIK reach;
+    const int hand = model.Find(reach._hand);
+    ASSERT_GE(hand, 0);
+    EXPECT_EQ(model.parts[hand].parent, model.Find(reach._forearm));
+    EXPECT_EQ(model.parts[model.Find(reach._forearm)].parent, model.Find(reach._upperArm));
+    EXPECT_GE(model.Find("toolR"), 0) << "where tools are held";
+}
+
+TEST_F(Worker, ReportsAClipPartTheModelLacks) {
+    ModelData model;
+    model.name = "stub";
+    model.parts.push_back(ModelPart{.name = "root"});
+    std::vector<PartPose> poses(1);
+    _animator->EvaluatePose(model, poses);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("does not have"), std::string::npos) << errors[0];
 }
 
 TEST_F(Worker, RunsSixMetresASecondAtAPaceOfSixWithFourFootfalls) {
