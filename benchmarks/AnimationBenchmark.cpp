@@ -20,7 +20,8 @@ public:
     explicit Crowd(int count) {
         Log::SetQuiet(true);
         for (const char* name :
-             {"CollectingAnimationBehaviour", "PickUpAnimationBehaviour", "PutToStorageAnimationBehaviour"}) {
+             {"CollectingAnimationBehaviour", "PickUpAnimationBehaviour", "PutToStorageAnimationBehaviour",
+              "LandingAnimationBehaviour", "LookAround", "WalkToActivate", "ActivateZone"}) {
             AnimatorBehaviours::Register<AnimatorBehaviour>(name);
         }
         _engine = std::make_unique<Engine>(EngineOptions{.seed = 1});
