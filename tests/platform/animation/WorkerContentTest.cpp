@@ -118,6 +118,16 @@ TEST_F(Worker, ChopsAStrokeEveryOnePointTwoSecondsAtItsPace) {
     EXPECT_TRUE(_animator->IsInState("Idle"));
 }
 
+TEST_F(Worker, FishesWithTheRod) {
+    _animator->SetBool("IsCollecting", true);
+    _animator->SetBool("WithHandTool", true);
+    _animator->SetInt("ResourceTypeID", -1);
+    RunFor(5);
+    EXPECT_TRUE(_animator->IsInState("Fish"));
+    EXPECT_EQ(Heard("CollectResource"), 2);
+    EXPECT_EQ(Heard("SpawnParticle"), 2) << "the rod plays its sound";
+}
+
 TEST_F(Worker, PutsDownOnceAndStandsAgain) {
     _animator->SetBool("PutToStorage", true);
     RunFor(3);
