@@ -6,6 +6,8 @@
 #include "AnimationFixture.h"
 #include "platform/animation/AnimatorBehaviour.h"
 #include "platform/animation/BodyIK.h"
+#include "platform/animation/JointAttachment.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/render/Models.h"
 
 namespace {
@@ -67,6 +69,19 @@ TEST_F(Worker, EveryClipMovesOnlyPartsOfTheWorkerModelAndItsLeftArmCanReach) {
     EXPECT_EQ(model.parts[hand].parent, model.Find(reach._forearm));
     EXPECT_EQ(model.parts[model.Find(reach._forearm)].parent, model.Find(reach._upperArm));
     EXPECT_GE(model.Find("toolR"), 0) << "where tools are held";
+}
+
+TEST_F(Worker, AToolFollowsTheRightHandWithoutADisplay) {
+    _animator->Object().Add<ModelRenderer>("worker");
+    SceneObject& axe = _animator->Object().AddChild("axe");
+    axe.Add<JointAttachment>("toolR");
+    _animator->SetBool("IsCollecting", true);
+    _animator->SetBool("WithHandTool", true);
+    RunFor(1);
+    const Vec3 held = axe.Position();
+    EXPECT_LT(Distance(held, _animator->JointWorldPose("handR").position), 1e-4f);
+    RunFor(0.3f);
+    EXPECT_GT(Distance(axe.Position(), held), 0.1f) << "it swings with the chop";
 }
 
 TEST_F(Worker, ReportsAClipPartTheModelLacks) {
