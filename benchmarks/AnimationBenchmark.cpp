@@ -7,9 +7,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorBehaviour.h"
 #include "platform/animation/BodyIK.h"
-#include "platform/core/Content.h"
 #include "platform/core/Log.h"
 #include "platform/host/Engine.h"
+#include "platform/render/Models.h"
 #include "platform/scene/Scenes.h"
 
 namespace {
@@ -20,7 +20,8 @@ public:
     explicit Crowd(int count) {
         Log::SetQuiet(true);
         for (const char* name :
-             {"CollectingAnimationBehaviour", "PickUpAnimationBehaviour", "PutToStorageAnimationBehaviour"}) {
+             {"CollectingAnimationBehaviour", "PickUpAnimationBehaviour", "PutToStorageAnimationBehaviour",
+              "LandingAnimationBehaviour", "LookAround", "WalkToActivate", "ActivateZone"}) {
             AnimatorBehaviours::Register<AnimatorBehaviour>(name);
         }
         _engine = std::make_unique<Engine>(EngineOptions{.seed = 1});
@@ -51,20 +52,6 @@ private:
     std::vector<Animator*> _animators;
 };
 
-ModelData WorkerModel() {
-    ModelData model;
-    model.name = "worker";
-    for (const Data& item : Content::Load("models/worker.yaml")["parts"].Items()) {
-        ModelPart part;
-        part.name = item["name"].String();
-        part.parent = model.Find(item.String("parent", ""));
-        part.position = item.Vector3("position", Vec3{0});
-        part.rotation = Euler(item.Vector3("rotation", Vec3{0}));
-        model.parts.push_back(part);
-    }
-    return model;
-}
-
 void AnimationStepOfWorkers(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
     for (auto _ : state) crowd.Frame();
@@ -75,7 +62,7 @@ BENCHMARK(AnimationStepOfWorkers)->Arg(100)->Arg(300);
 void PoseOfAWorker(benchmark::State& state) {
     Crowd crowd(2);
     crowd.Frame();
-    const ModelData model = WorkerModel();
+    const ModelData& model = Models::Get("worker");
     Animator& animator = crowd.First();
     if (state.range(0)) {
         SceneObject& grip = Scenes::Root().AddChild("grip", Vec3{0.3f, 1.1f, 0.5f});

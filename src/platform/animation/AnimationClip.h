@@ -64,6 +64,21 @@ struct AnimationClip {
 Vec3 SampleKeys(const std::vector<ClipKey>& keys, float time, Interpolation interpolation);
 
 /// Reads a clip from its YAML. Bad content throws a `StartError` with file and line.
+///
+///     length: 1.2                 # seconds
+///     loop: true                  # false by default
+///     interpolation: smooth       # or linear, for every track that does not say
+///     tracks:                     # by part name; keys are [seconds, [x, y, z]]
+///       armR:
+///         rotation: [[0, [-70, 0, -10]], [0.45, [-200, 0, -18]], [1.2, [-70, 0, -10]]]  # Euler degrees
+///         position: [[0, [0, 0, 0]], [0.6, [0, -0.05, 0]], [1.2, [0, 0, 0]]]           # metres
+///         interpolation: linear
+///     events:
+///       - {time: 0.75, function: CollectResource}
+///       - {time: 0.75, function: PlayAbilityParticle, int: 1}    # or float: 0.5, or text: stone
+///     rootMotion:
+///       speed: [[0, 1]]           # forward metres a second of clip time, linear between keys
+///       # or track: [[0, [0, 0, 0]], [1.2, [0, 0, 1.5]]]         # where the root is, in model space
 AnimationClip ParseClip(const Data& data, std::string name);
 
 namespace Clips {

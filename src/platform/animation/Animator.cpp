@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationEvents.h"
@@ -47,11 +48,13 @@ Animator::Animator(const AnimatorController& controller) : _controller(&controll
 Animator::~Animator() { std::erase(Running(), this); }
 
 void Animator::OnCreate() {
+    // Told once for each controller and name, not for every animator that plays it.
+    static std::set<std::pair<std::string, std::string>> reported;
     for (std::size_t state = 0; state < _controller->states.size(); ++state) {
         for (const std::string& name : _controller->states[state].behaviours) {
             if (auto behaviour = AnimatorBehaviours::Create(name)) {
                 _behaviours[state].push_back(std::move(behaviour));
-            } else {
+            } else if (reported.emplace(_controller->name, name).second) {
                 Errors::Report(Object().Path() + ": the animator behaviour \"" + name + "\" of state \"" +
                                _controller->states[state].name + "\" in " + _controller->name + " is not registered");
             }
@@ -141,8 +144,8 @@ bool Animator::Holds(const TransitionCondition& condition) const {
 const AnimatorTransition* Animator::ChooseTransition() const {
     for (const AnimatorTransition& transition : _controller->transitions) {
         if (transition.from >= 0 && transition.from != _current.state) continue;
-        // From any state, never into the state that is already playing.
-        if (transition.from < 0 && transition.to == _current.state) continue;
+        // From any state into the state that plays only on a trigger, which restarts it.
+        if (transition.from < 0 && transition.to == _current.state && !transition.usesTrigger) continue;
         if (transition.exitTime >= 0 && NormalizedTime() < transition.exitTime) continue;
         if (std::all_of(transition.conditions.begin(), transition.conditions.end(),
                         [&](const TransitionCondition& condition) { return Holds(condition); })) {

@@ -7,7 +7,8 @@
 class Animator;
 
 /// Keeps its object on a joint of the animated model above it, such as a tool in a hand: after animation and
-/// movement each frame, while it is shown, its world pose becomes the joint's.
+/// movement each frame, while it is shown, its world pose becomes the joint's. The model is the one the animator
+/// was given, or else that of the model renderer on the animator's object.
 class JointAttachment : public Component {
 public:
     JointAttachment() = default;

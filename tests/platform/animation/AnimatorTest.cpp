@@ -49,12 +49,13 @@ transitions: [{from: A, to: B, when: [Go]}]
     EXPECT_TRUE(animator.IsInState("A"));
 }
 
-TEST_F(AnimatorTransitions, AnyStateLeadsInFromEveryStateButNeverReentersItsTarget) {
+TEST_F(AnimatorTransitions, AnyStateLeadsInFromEveryStateAndRestartsItsTargetOnlyOnATrigger) {
     const auto& controller = AddController(R"(
-parameters: {Go: trigger, Stage: int}
-states: {A: {clip: a}, B: {clip: b}, C: {clip: c}}
+parameters: {Go: trigger, Stay: bool, Stage: int}
+states: {A: {clip: a}, B: {clip: b}, C: {clip: c}, D: {clip: c}}
 transitions:
   - {from: any, to: C, when: [Go]}
+  - {from: any, to: D, when: [Stay]}
   - {from: A, to: B, when: ["Stage == 1"]}
 )");
     for (const bool fromB : {false, true}) {
@@ -67,12 +68,17 @@ transitions:
         animator.SetTrigger(kGo);
         Step();
         EXPECT_TRUE(animator.IsInState("C"));
-        const float played = animator.NormalizedTime();
+        RunFor(0.1f);
         animator.SetTrigger(kGo);
         Step();
-        EXPECT_GT(animator.NormalizedTime(), played) << "C went on instead of starting again";
-        EXPECT_TRUE(animator.IsTriggerSet(kGo)) << "a transition that cannot fire leaves its trigger set";
+        EXPECT_NEAR(animator.NormalizedTime(), kFrame, 1e-5f) << "the trigger started C again";
+        EXPECT_FALSE(animator.IsTriggerSet(kGo));
     }
+    Animator& animator = AddAnimated(controller);
+    animator.SetBool("Stay", true);
+    RunFor(0.5f);
+    EXPECT_TRUE(animator.IsInState("D"));
+    EXPECT_NEAR(animator.NormalizedTime(), 0.5f, 1e-4f) << "a bool never restarts the state it leads to";
 }
 
 TEST_F(AnimatorTransitions, ExitTimeHoldsATransitionBackUntilThatShareOfTheClip) {

@@ -60,6 +60,14 @@ TEST_F(ClipsAndControllers, BadClipsNameTheirFault) {
     }
 }
 
+TEST_F(ClipsAndControllers, NamesThatAreNotPlainNamesFindNothing) {
+    for (const char* name : {"", "../models/worker", "clips/worker_run", "worker_run.yaml", "nothing_of_that_name"}) {
+        EXPECT_THROW(Clips::Get(name), StartError) << name;
+        EXPECT_THROW(Controllers::Get(name), StartError) << name;
+    }
+    EXPECT_EQ(Clips::Get("worker_run").name, "worker_run");
+}
+
 TEST(ClipKeys, BothInterpolationsPassThroughTheKeysAndHoldBeyondThem) {
     const std::vector<ClipKey> keys{{0, Vec3{0}}, {1, Vec3{10, 0, 0}}, {2, Vec3{0}}, {3, Vec3{-10, 0, 0}}};
     for (const Interpolation interpolation : {Interpolation::Linear, Interpolation::Smooth}) {
