@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <execinfo.h>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
 #include "platform/timing/DateTime.h"
 
 namespace {
@@ -108,9 +110,27 @@ void OnFatalSignal(int signal) {
     ::raise(signal);
 }
 
-/// The attributes, as lines of the report.
+/// The machine's identifier from the save; a new one at the first start. It comes from the system's entropy, not
+/// from the game's random source, so that the game's draws stay the same.
+std::string MachineId() {
+    std::string id = Prefs::GetString(CrashReports::kMachineIdKey);
+    if (id.size() == 32) return id;
+    std::random_device entropy;
+    constexpr char kHex[] = "0123456789abcdef";
+    id.clear();
+    for (int i = 0; i < 8; ++i) {
+        const unsigned bits = entropy();
+        for (int nibble = 0; nibble < 4; ++nibble) id += kHex[(bits >> (4 * nibble)) & 15];
+    }
+    Prefs::SetString(CrashReports::kMachineIdKey, id);
+    return id;
+}
+
+std::string gMachineId;
+
+/// The machine and the attributes, as lines of the report.
 std::string HeaderText() {
-    std::string text = "attributes:\n";
+    std::string text = "machine: " + gMachineId + "\nattributes:\n";
     for (const auto& [key, value] : gAttributes) text += "  " + key + ": " + value + "\n";
     return text;
 }
@@ -142,6 +162,7 @@ void Start(const std::string& endpoint, const std::string& folder, const CrashAt
     gEndpoint = endpoint;
     gFolderPath = folder;
     gAttributes = attributes;
+    gMachineId = MachineId();
     std::memcpy(gFolder, folder.c_str(), folder.size() + 1);
     const std::string header = HeaderText();
     gHeaderSize = std::min(header.size(), sizeof gHeader);
