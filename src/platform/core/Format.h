@@ -16,7 +16,9 @@ std::string FormatTexts(std::string_view pattern, std::initializer_list<std::str
 
 template <class T>
 std::string FormatArgument(const T& value) {
-    if constexpr (std::is_floating_point_v<T>) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "true" : "false";
+    } else if constexpr (std::is_floating_point_v<T>) {
         return ToText(static_cast<float>(value));
     } else if constexpr (std::is_integral_v<T>) {
         return std::to_string(value);

@@ -36,6 +36,7 @@ TEST(Format, FixedDecimalsAndPadding) {
 TEST(Format, PutsValuesInTheirPlacesAndLeavesOthersStanding) {
     EXPECT_EQ(Format("{1} of {0}", "ten", 3), "3 of ten");
     EXPECT_EQ(Format("{0}s, {0}", 0.5), "0.5s, 0.5");
+    EXPECT_EQ(Format("{0} {1}", true, std::string{"x"}), "true x");
     EXPECT_EQ(Format("{2} {x} {} {", 1), "{2} {x} {} {");
 }
 
