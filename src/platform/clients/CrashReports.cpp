@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include <execinfo.h>
 #include <fcntl.h>
@@ -128,6 +129,11 @@ std::string MachineId() {
 
 std::string gMachineId;
 
+// A fault in a callback can come back on every frame: each text is reported once a run, and only so many in all, so
+// that the folder cannot fill the disk.
+constexpr std::size_t kMostErrorReports = 100;
+std::set<std::string> gReported;
+
 /// The machine and the attributes, as lines of the report.
 std::string HeaderText() {
     std::string text = "machine: " + gMachineId + "\nattributes:\n";
@@ -198,13 +204,16 @@ void Stop() {
     sigaltstack(&stack, nullptr);
     gAlternateStack.reset();
     gEndpoint.clear();
+    gReported.clear();
     gStarted = false;
 }
 
 bool IsStarted() { return gStarted; }
 
 void ReportError(const std::string& text) {
-    if (gStarted) WriteErrorReport(text);
+    if (!gStarted || gReported.size() >= kMostErrorReports || !gReported.insert(text).second) return;
+    WriteErrorReport(text);
+    if (gReported.size() == kMostErrorReports) Log::Warning("No more errors are reported in this run");
 }
 
 }  // namespace CrashReports

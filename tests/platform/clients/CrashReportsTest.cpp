@@ -103,6 +103,20 @@ TEST_F(CrashFolder, ACaughtErrorIsReportedThroughTheErrorsListener) {
     EXPECT_NE(reports[0].find("platform_tests"), std::string::npos) << "the trace names the program";
 }
 
+TEST_F(CrashFolder, AFaultThatComesBackEveryFrameIsReportedOnceAndTheFolderStaysSmall) {
+    StartReports();
+    for (int frame = 0; frame < 500; ++frame) {
+        Errors::Report("the same fault");
+        Errors::Report("fault " + std::to_string(frame));
+    }
+    Errors::Clear();
+    const auto reports = Reports();
+    EXPECT_EQ(reports.size(), 100u);
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                            [](const std::string& text) { return text.find("the same fault") != std::string::npos; }),
+              1);
+}
+
 TEST_F(CrashFolder, TheMachineIdentifierIsMadeOnceAndKeptInTheSave) {
     Prefs::OpenInMemory();
     CrashReports::Start("", _folder.string(), {});
