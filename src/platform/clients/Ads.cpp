@@ -55,11 +55,11 @@ void Initialize(const std::string& serviceKey) {
 }
 
 bool IsInitialized() { return TheService().initialized; }
-void SetHasUserConsent(bool consent) { TheService().consent = consent; }
-void SetIsAgeRestrictedUser(bool restricted) { TheService().ageRestricted = restricted; }
+void SetConsent(bool consent) { TheService().consent = consent; }
+void SetAgeRestricted(bool restricted) { TheService().ageRestricted = restricted; }
 void SetVerboseLogging(bool verbose) { TheService().verbose = verbose; }
 
-void ShowDebugger() {
+void OpenDebugger() {
     const Service& service = TheService();
     Log::Info(std::string("Ads: started ") + (service.initialized ? "yes" : "no") + ", consent " +
               (service.consent ? "given" : "not given") + ", age restricted " + (service.ageRestricted ? "yes" : "no") +

@@ -7,6 +7,8 @@
 #include "platform/clients/Ads.h"
 #include "platform/clients/Analytics.h"
 #include "platform/clients/Clients.h"
+#include "platform/clients/CrashReports.h"
+#include "platform/clients/Haptics.h"
 #include "platform/clients/Notifications.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
@@ -43,6 +45,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
         Analytics::SetClient(std::make_unique<LocalAnalytics>(_options.dataFolder + "/analytics.jsonl"));
     }
     Notifications::Open(_options.dataFolder);
+    // The events of an earlier run are not this one's.
+    Analytics::TakeEvents();
 }
 
 Engine::~Engine() {
@@ -61,6 +65,8 @@ Engine::~Engine() {
     Notifications::Close();
     Analytics::SetClient(nullptr);
     Ads::Reset();
+    CrashReports::Stop();
+    Haptics::Shutdown();
     Input::Reset();
     Device::ResetQuitRequest();
 }

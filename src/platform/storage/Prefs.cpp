@@ -172,7 +172,9 @@ void SetAside(const fs::path& path) {
     const std::string stamp = ".damaged-" + TimeStamp();
     std::string ending = stamp;
     for (int n = 2; fs::exists(Beside(path, ending)); ++n) ending = stamp + "-" + std::to_string(n);
-    for (const char* part : {"", "-wal", "-shm"}) {
+    // The journal first: a stop part way leaves the damaged file where it is, to be found again, and never a journal
+    // beside a new file.
+    for (const char* part : {"-wal", "-shm", ""}) {
         const fs::path from = Beside(path, part);
         std::error_code error;
         if (fs::exists(from, error)) fs::rename(from, Beside(path, ending + part));

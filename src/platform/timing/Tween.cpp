@@ -376,11 +376,16 @@ struct SequenceState : TweenState {
     }
 
     void JumpToEnd() override {
-        if (!Backward()) PlayForward(Length());
-        for (Entry& entry : entries) {
-            if (entry.tween && !entry.done && entry.tween->begun && entry.tween->OwnersAlive()) entry.tween->Finish();
+        if (EndsAtTarget()) {
+            // Out of a pass going back, the tweens play forward to their ends once more.
+            if (Backward()) {
+                for (Entry& entry : entries) entry.done = false;
+            }
+            PlayForward(Length());
+        } else {
+            if (!Backward()) PlayForward(Length());
+            PlayBackward(0);
         }
-        if (!EndsAtTarget()) PlayBackward(0);
     }
 };
 

@@ -10,8 +10,8 @@ class AdService : public EngineTest {
 protected:
     AdService() {
         Ads::Initialize("local-key");
-        Ads::SetHasUserConsent(true);
-        Ads::SetIsAgeRestrictedUser(false);
+        Ads::SetConsent(true);
+        Ads::SetAgeRestricted(false);
     }
 };
 

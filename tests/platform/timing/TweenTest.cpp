@@ -361,3 +361,31 @@ TEST_F(Tweening, AThousandRunningTweensStepWithoutAllocating) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Tweening, CompletingASequenceRunsWhatIsLeftOfItAndLandsWhereItsLastPassEnds) {
+    struct Case {
+        int loops;
+        LoopKind kind;
+        float end;
+    };
+    for (const Case& c :
+         {Case{1, LoopKind::Restart, 2}, Case{2, LoopKind::BackAndForth, 0}, Case{3, LoopKind::BackAndForth, 2}}) {
+        SCOPED_TRACE(c.loops);
+        float value = -1;
+        _calls.clear();
+        Sequence sequence = Tweens::NewSequence(_owner)
+                                .Append(Tweens::Value(_owner, 0, 1, 1, [&](float v) { value = v; }))
+                                .AppendCallback(Note("between"))
+                                .Append(Tweens::Value(_owner, 1, 2, 1, [&](float v) { value = v; }));
+        sequence.SetLoops(c.loops, c.kind).OnComplete(Note("done"));
+        Play(1.5f);
+        sequence.Complete();
+        EXPECT_EQ(value, c.end);
+        EXPECT_EQ(_calls.back(), "done");
+        EXPECT_FALSE(sequence.IsActive());
+    }
+}
+
+}  // namespace
