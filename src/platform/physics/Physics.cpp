@@ -10,8 +10,9 @@
 #include "platform/timing/Time.h"
 
 PhysicsWorld& PhysicsWorld::Instance() {
-    static PhysicsWorld world;
-    return world;
+    // Never destroyed, so that a collider that outlives the program's statics can still leave.
+    static PhysicsWorld* const world = new PhysicsWorld;
+    return *world;
 }
 
 PhysicsWorld::PhysicsWorld() : _buckets(1024) {
@@ -364,7 +365,10 @@ bool LayersTouch(int layerA, int layerB) { return PhysicsWorld::Instance().Layer
 
 int ContactCount() { return PhysicsWorld::Instance().ContactCount(); }
 
-void Step() { PhysicsWorld::Instance().Step(Time::Delta()); }
+void Step() {
+    // At a time scale of 0 the world stands still, contacts too.
+    if (Time::Delta() > 0) PhysicsWorld::Instance().Step(Time::Delta());
+}
 
 void Clear() { PhysicsWorld::Instance().Clear(); }
 
