@@ -59,8 +59,10 @@ protected:
 TEST_F(Worker, EveryClipMovesOnlyPartsOfTheWorkerModelAndItsLeftArmCanReach) {
     const ModelData& model = Models::Get("worker");
     for (const AnimatorState& state : Controllers::Get("worker").states) {
-        for (const ClipTrack& track : state.clip->tracks) {
-            EXPECT_GE(model.Find(track.part), 0) << state.clip->name << " moves " << track.part;
+        for (const StateMotion& motion : state.motions) {
+            for (const ClipTrack& track : motion.clip->tracks) {
+                EXPECT_GE(model.Find(track.part), 0) << motion.clip->name << " moves " << track.part;
+            }
         }
     }
     const BodyIK reach;
