@@ -168,12 +168,21 @@ TEST_F(Worker, GathersFoodByHandAndTakesAStoredLoadInOneGo) {
     EXPECT_TRUE(_animator->IsInState("Idle"));
 }
 
-TEST_F(Worker, LooksAroundOnAnIdleActionAndReturns) {
+TEST_F(Worker, PlaysEachIdleActionByItsIdAndReturns) {
+    const char* actions[] = {"LookAround", "Stretch", "Scratch", "Shrug", "TapFoot", "IdleWave", "LookAround"};
+    for (int id = 0; id < 7; ++id) {
+        _animator->SetInt("ActionID", id);
+        _animator->SetTrigger("IdleAction");
+        Step();
+        EXPECT_TRUE(_animator->IsInState(actions[id])) << id;
+        RunFor(4);
+        EXPECT_TRUE(_animator->IsInState("Idle")) << id;
+    }
     _animator->SetTrigger("IdleAction");
-    Step();
-    EXPECT_TRUE(_animator->IsInState("LookAround"));
-    RunFor(4);
-    EXPECT_TRUE(_animator->IsInState("Idle"));
+    RunFor(0.5f);
+    _animator->SetFloat("InputMagnitude", 1);
+    RunFor(0.2f);
+    EXPECT_TRUE(_animator->IsInState("Run")) << "a move cuts an idle action short";
 }
 
 TEST_F(Worker, ArrivesThroughThePortalAndLandsOnce) {
