@@ -8,6 +8,8 @@
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Render.h"
 #include "platform/scene/LifeCycle.h"
 #include "platform/scene/Scenes.h"
@@ -35,8 +37,8 @@ Engine::~Engine() {
     Render::Clear();
     // [Tweens] Tweens::Clear();
     Animation::Clear();
-    // [Navigation] Navigation::Clear();
-    // [Physics] Physics::Clear();
+    Navigation::Clear();
+    Physics::Clear();
     // [Audio] stop every voice.
     // [Prefs] close the save.
     Input::Reset();
@@ -53,8 +55,8 @@ void Engine::Frame(float realSeconds) {
     Routines::Step();
     // [Tweens] Tweens::Step();
     Animation::Step();
-    // [Navigation] Navigation::Step();
-    // [Physics] Physics::Step();
+    Navigation::Step();
+    Physics::Step();
     LifeCycle::RunLateUpdates();
     Cameras::Step();
     // [Audio] Audio::Step();
