@@ -1,5 +1,6 @@
 #include "characters/AnimationBehaviours.h"
 
+#include "characters/ArrivalBehaviours.h"
 #include "characters/CharacterAnimator.h"
 #include "economy/LumberAnimator.h"
 #include "platform/animation/Animator.h"
@@ -41,4 +42,8 @@ void RegisterAnimationBehaviours() {
     AnimatorBehaviours::Register<PickUpAnimationBehaviour>("PickUpAnimationBehaviour");
     AnimatorBehaviours::Register<PutToStorageAnimationBehaviour>("PutToStorageAnimationBehaviour");
     AnimatorBehaviours::Register<CollectingAnimationBehaviour>("CollectingAnimationBehaviour");
+    AnimatorBehaviours::Register<LandingAnimationBehaviour>("LandingAnimationBehaviour");
+    AnimatorBehaviours::Register<LookAround>("LookAround");
+    AnimatorBehaviours::Register<WalkToActivate>("WalkToActivate");
+    AnimatorBehaviours::Register<ActivateZone>("ActivateZone");
 }
