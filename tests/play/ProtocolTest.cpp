@@ -43,6 +43,9 @@ TEST(PlaytestProtocol, ChecksArgumentsByKindAndCount) {
     EXPECT_THROW(wait.Number(0), CommandError);
     EXPECT_THROW(ParseCommand(R"(["tap",3])").Text(0), CommandError);
     EXPECT_THROW(ParseCommand(R"(["wait",1e300])").Number(0), CommandError);
+    EXPECT_EQ(ParseCommand(R"(["set","a",-2147483648])").Integer(1), -2147483648);
+    EXPECT_THROW(ParseCommand(R"(["set","a",2147483648])").Integer(1), CommandError);
+    EXPECT_THROW(ParseCommand(R"(["set","a",1.0])").Integer(1), CommandError);
     EXPECT_THROW(wait.ExpectCount(2, 2), CommandError);
     EXPECT_NO_THROW(wait.ExpectCount(0, 1));
     try {

@@ -55,6 +55,15 @@ const std::string& Command::Text(int index) const {
     throw CommandError(name + ": argument " + std::to_string(index + 1) + " must be a text");
 }
 
+int Command::Integer(int index) const {
+    const auto* integer = std::get_if<std::int64_t>(&arguments.at(index));
+    if (!integer) throw CommandError(name + ": argument " + std::to_string(index + 1) + " must be an integer");
+    if (*integer < std::numeric_limits<int>::min() || *integer > std::numeric_limits<int>::max()) {
+        throw CommandError(name + ": argument " + std::to_string(index + 1) + " is out of range");
+    }
+    return static_cast<int>(*integer);
+}
+
 Command ParseCommand(std::string_view line) {
     const nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
     if (parsed.is_discarded()) throw CommandError("not JSON: " + std::string(line.substr(0, 80)));

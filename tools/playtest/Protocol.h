@@ -32,12 +32,14 @@ struct Command {
     /// Either kind of number, as a finite float.
     float Number(int index) const;
     const std::string& Text(int index) const;
+    /// An integer that fits an `int`.
+    int Integer(int index) const;
 };
 
 /// Reads one line: a JSON array whose first element is the command's name, and whose others are numbers, texts or
 /// truths. Throws a `CommandError` on anything else.
 Command ParseCommand(std::string_view line);
 
-/// The reply lines. `valueJson` is a JSON text.
+/// The reply lines. `valueJson` is a JSON text; `ToJsonText` makes one that stays valid whatever bytes a text holds.
 std::string OkReply(const std::string& valueJson = "null");
 std::string ErrorReply(std::string_view error);
