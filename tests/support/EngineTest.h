@@ -16,6 +16,7 @@ protected:
 
     EngineTest();
     ~EngineTest() override;
+    void TearDown() override;
 
     SceneObject& Root() { return Scenes::Root(); }
     void Step(float seconds = kFrame);
@@ -24,4 +25,7 @@ protected:
     std::vector<std::string> TakeErrors();
 
     std::unique_ptr<Engine> _engine;
+
+private:
+    std::size_t _errorsTaken = 0;
 };

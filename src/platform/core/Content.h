@@ -53,7 +53,9 @@ public:
 
 private:
     friend class DataBuilder;
-    enum class Kind { Value, List, Table };
+    enum class Kind { Value, Empty, List, Table };
+
+    std::string Where() const;
 
     Kind _kind = Kind::Value;
     int _line = 0;
@@ -63,8 +65,12 @@ private:
     std::vector<Data> _items;
 };
 
-/// The files under `content/`. Paths are relative to that folder.
+/// The files under `content/`. Paths are relative to that folder and may not leave it.
 namespace Content {
+
+/// The folder that holds `content/` and `fonts/`; by default the one of the program. Files read before stay valid.
+void SetRoot(const std::string& folder);
+const std::string& Root();
 
 /// Read once; the result stays valid until the program ends.
 const Data& Load(const std::string& path);

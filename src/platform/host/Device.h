@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 /// Facts about the device, and what the game may ask it to do.
@@ -20,7 +21,11 @@ void Set(Facts facts);
 std::string GameVersion();
 /// Opens an `https` address in the browser; any other is refused.
 void OpenUrl(const std::string& url);
+/// Replaces the browser, for a run without one; empty gives the browser back.
+void SetUrlOpener(std::function<void(const std::string&)> opener);
 /// Ends the game after this frame.
 void RequestQuit();
+bool IsQuitRequested();
+void ResetQuitRequest();
 
 }  // namespace Device

@@ -146,5 +146,6 @@ private:
     mutable bool _worldStale = true;
     bool _activeSelf = true;
     bool _active = false;
+    bool _sceneRoot = false;  // the root of a running scene, which is shown by itself
     bool _destroyPending = false;
 };

@@ -33,14 +33,25 @@ SceneObject& PersistentRoot();
 int CurrentIndex();
 const std::string& CurrentName();
 bool Exists(int index);
+/// Adds a scene under its build index, or replaces the one there.
+void Register(SceneDefinition definition);
 
 /// Switches at the end of this frame. Until then the old scene gets no further update, tween or routine.
 void Load(int index);
 /// Gets a scene ready over the next frames and switches to it once it is ready and allowed.
 void LoadInBackground(int index, bool allowActivation = true);
 void AllowActivation(bool allow);
-/// From 0 to 0.9, where it stays while activation is held.
+/// From 0 to 0.9, where it stays while activation is held; 0 when no load waits.
 float LoadProgress();
+/// Whether the object is in a scene that a plain load is switching away from: from the load until the switch at the
+/// end of the frame it gets no further update, tween or routine.
+bool IsLeaving(const SceneObject& object);
+
+// For the frame loop.
+/// Runs the switch that is due: the old scene's disable and destroy steps, then the new scene's assembly and steps.
+void EndFrame();
+/// Frees every scene without running any step and starts again with an empty scene, index -1.
+void Reset();
 
 /// Every component of that class on a shown object of the running scene, in tree order.
 template <class T>

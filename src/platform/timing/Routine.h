@@ -14,6 +14,7 @@ struct RealSeconds {
 };
 struct NextFrame {};
 
+class SceneObject;
 struct RunningRoutine;
 
 /// A function that can wait. It does nothing until a component starts it or another routine awaits it.
@@ -68,9 +69,12 @@ private:
 /// Keeps the waiting routines and wakes them.
 class Routines {
 public:
-    /// Takes the routine in without running it, so that its owner can note the handle first.
-    static RoutineHandle Add(Routine routine);
+    /// Takes the routine in without running it, so that its owner can note the handle first. A routine of an object
+    /// waits while that object's scene is being switched away from.
+    static RoutineHandle Add(Routine routine, const SceneObject* object = nullptr);
     static void RunFirstSlice(const RoutineHandle& handle);
     static void Step();
     static void Clear();
+    /// The routines that have not ended.
+    static int Count();
 };
