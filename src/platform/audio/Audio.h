@@ -10,6 +10,8 @@ void Step();
 void AllowDevice(bool allow);
 /// Whether a device is open.
 bool HasDevice();
+/// Stops every sound, as the engine does when it ends.
+void StopAll();
 /// The game went to the background (true) or came back: the device falls silent and holds its place.
 void Pause(bool paused);
 

@@ -11,7 +11,8 @@ class AudioSource : public Component {
 public:
     ~AudioSource() override;
 
-    /// Reports an error when there is no such file, or it is no Ogg Vorbis sound. Stops what plays.
+    /// Reports an error, once a name, when there is no such file or it is no Ogg Vorbis sound. Stops what plays. An
+    /// empty name is no clip.
     void SetClip(const std::string& clip);
     const std::string& Clip() const { return _clip; }
     /// 0 to 1; a value out of range is brought into it, one that is not a number is ignored.

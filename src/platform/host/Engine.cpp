@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
@@ -22,6 +23,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Routines::Clear();
     Scenes::Reset();
     // [Prefs] open the save in `dataFolder`.
+    // Only a game with a window is heard; tests and the playtest keep time in silence.
+    Audio::AllowDevice(_options.display);
 }
 
 Engine::~Engine() {
@@ -32,7 +35,7 @@ Engine::~Engine() {
     // [Animation] Animation::Clear();
     // [Navigation] Navigation::Clear();
     // [Physics] Physics::Clear();
-    // [Audio] stop every voice.
+    Audio::StopAll();
     // [Prefs] close the save.
     Input::Reset();
     Device::ResetQuitRequest();
@@ -52,7 +55,7 @@ void Engine::Frame(float realSeconds) {
     // [Physics] Physics::Step();
     LifeCycle::RunLateUpdates();
     // [Cameras] Cameras::Step();
-    // [Audio] Audio::Step();
+    Audio::Step();
     LifeCycle::EndFrame();
     // [Prefs] Prefs::EndFrame();
     if (ShouldDraw()) {
@@ -72,6 +75,7 @@ void Engine::Pause() {
     _paused = true;
     Input::CancelTouches();
     LifeCycle::Pause(true);
+    Audio::Pause(true);
     // [Prefs] Prefs::Flush() and store now.
 }
 
@@ -79,6 +83,7 @@ void Engine::Resume() {
     if (!_paused || _quitting) return;
     _paused = false;
     LifeCycle::Pause(false);
+    Audio::Pause(false);
 }
 
 void Engine::Quit() {
