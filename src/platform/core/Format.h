@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-/// The shortest decimal text of up to seven digits: "2", "0.25".
+/// The shortest decimal text of up to seven significant digits: "2", "0.25". Whole numbers come out whole.
 std::string ToText(float value);
 /// With exactly `decimals` places.
 std::string ToText(float value, int decimals);
@@ -16,7 +16,9 @@ std::string FormatTexts(std::string_view pattern, std::initializer_list<std::str
 
 template <class T>
 std::string FormatArgument(const T& value) {
-    if constexpr (std::is_floating_point_v<T>) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "true" : "false";
+    } else if constexpr (std::is_floating_point_v<T>) {
         return ToText(static_cast<float>(value));
     } else if constexpr (std::is_integral_v<T>) {
         return std::to_string(value);

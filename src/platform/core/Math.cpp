@@ -112,8 +112,10 @@ Quat Slerp(Quat from, Quat to, float share) {
 Quat Inverse(Quat rotation) { return glm::inverse(rotation); }
 
 float AngleBetween(Quat a, Quat b) {
-    const float cosine = std::min(std::fabs(glm::dot(a, b)), 1.f);
-    return Degrees(2 * std::acos(cosine));
+    // From the turn that leads from one to the other; an arc cosine near 1 would lose the small angles.
+    const Quat turn = glm::inverse(a) * b;
+    const float sine = std::sqrt(turn.x * turn.x + turn.y * turn.y + turn.z * turn.z);
+    return Degrees(2 * std::atan2(sine, std::fabs(turn.w)));
 }
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "platform/core/Ref.h"
+#include "platform/host/Device.h"
 #include "platform/host/Engine.h"
 #include "platform/scene/Template.h"
 #include "support/EngineTest.h"
@@ -195,6 +196,55 @@ TEST_F(LifeCycle, ChildOrderIsData) {
     EXPECT_EQ(parent.Child(1).Name(), "b");
     EXPECT_EQ(parent.Child(2).Name(), "a");
     EXPECT_EQ(parent.Child(2).SiblingIndex(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+/// Notes where in the frame its update, its routine and its late update come.
+class FrameOrder : public Component {
+public:
+    explicit FrameOrder(Lines& notes) : _notes(notes) {}
+
+private:
+    void OnStart() override { StartRoutine(EveryFrame()); }
+    void OnUpdate() override { _notes.push_back("update"); }
+    void OnLateUpdate() override { _notes.push_back("late"); }
+    Routine EveryFrame() {
+        while (true) {
+            co_await NextFrame{};
+            _notes.push_back("routine");
+        }
+    }
+
+    Lines& _notes;
+};
+
+TEST_F(LifeCycle, UpdatesThenRoutinesThenLateUpdatesAndAQuitAskedForEndsTheFrames) {
+    Lines notes;
+    Root().AddChild("order").Add<FrameOrder>(notes);
+    Step();
+    notes.clear();
+    Step();
+    EXPECT_EQ(notes, (Lines{"update", "routine", "late"}));
+    Device::RequestQuit();
+    Step();
+    EXPECT_TRUE(_engine->IsQuitting());
+    notes.clear();
+    Step();
+    EXPECT_TRUE(notes.empty());
+}
+
+TEST(Device, OpensOnlyPlainHttpsLinks) {
+    std::vector<std::string> opened;
+    Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    for (const char* url : {"https://example.org/page?a=1", "HTTPS://example.org", "http://example.org",
+                            "file:///etc/passwd", "https://", "https:///x", "https://a b", "javascript:alert(1)"}) {
+        Device::OpenUrl(url);
+    }
+    Device::SetUrlOpener({});
+    EXPECT_EQ(opened, (Lines{"https://example.org/page?a=1", "HTTPS://example.org"}));
 }
 
 }  // namespace

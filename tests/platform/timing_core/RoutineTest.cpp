@@ -12,7 +12,9 @@ using Lines = std::vector<std::string>;
 /// Runs the routines it is given and notes what they reach.
 class Runner : public Component {
 public:
-    Lines notes;
+    explicit Runner(Lines& notes) : notes(notes) {}
+
+    Lines& notes;
 
     Routine Waits(float seconds) {
         notes.push_back("begin");
@@ -57,15 +59,16 @@ public:
 
 class Routines : public EngineTest {
 protected:
-    Runner& runner = Root().AddChild("runner").Add<Runner>();
+    Lines notes;
+    Runner& runner = Root().AddChild("runner").Add<Runner>(notes);
 };
 
 TEST_F(Routines, RunAtOnceToTheFirstWaitAndAWaitOfZeroEndsNextFrame) {
     Step();  // frame 1
     runner.StartRoutine(runner.Waits(0));
-    EXPECT_EQ(runner.notes, (Lines{"begin"}));
+    EXPECT_EQ(notes, (Lines{"begin"}));
     Step();
-    EXPECT_EQ(runner.notes, (Lines{"begin", "after 0 at frame 2"}));
+    EXPECT_EQ(notes, (Lines{"begin", "after 0 at frame 2"}));
 }
 
 TEST_F(Routines, GameSecondsFollowTheScaleAndStopAtScaleZeroWhileRealSecondsAndFramesGoOn) {
@@ -74,32 +77,32 @@ TEST_F(Routines, GameSecondsFollowTheScaleAndStopAtScaleZeroWhileRealSecondsAndF
     runner.StartRoutine(runner.WaitsReal(0.5f));
     Time::SetScale(0);
     RunFor(1);
-    EXPECT_EQ(runner.notes, (Lines{"begin", "real"}));
+    EXPECT_EQ(notes, (Lines{"begin", "real"}));
     runner.StartRoutine(runner.Frames(2));
     Step();
     Step();
-    EXPECT_EQ(runner.notes.back(), "frame 63");
+    EXPECT_EQ(notes.back(), "frame 63");
     Time::SetScale(2);
     RunFor(0.25f, 0.05f);
-    EXPECT_EQ(runner.notes.back(), "after 0.5 at frame 68");
+    EXPECT_EQ(notes.back(), "after 0.5 at frame 68");
 }
 
 TEST_F(Routines, AwaitingARoutineRunsItInlineAndGoesOnWhenItEnds) {
     runner.StartRoutine(runner.Outer());
-    EXPECT_EQ(runner.notes, (Lines{"outer", "inner"}));
+    EXPECT_EQ(notes, (Lines{"outer", "inner"}));
     Step();
-    EXPECT_EQ(runner.notes, (Lines{"outer", "inner", "inner done", "outer again"}));
+    EXPECT_EQ(notes, (Lines{"outer", "inner", "inner done", "outer again"}));
 }
 
 TEST_F(Routines, EndWhenTheObjectIsHiddenButNotWhenTheComponentIsDisabled) {
     const RoutineHandle handle = runner.StartRoutine(runner.Frames(10));
     runner.SetEnabled(false);
     Step();
-    EXPECT_EQ(runner.notes.size(), 1u);
+    EXPECT_EQ(notes.size(), 1u);
     runner.Object().SetActive(false);
     EXPECT_FALSE(handle.IsRunning());
     Step();
-    EXPECT_EQ(runner.notes.size(), 1u);
+    EXPECT_EQ(notes.size(), 1u);
     EXPECT_FALSE(runner.StartRoutine(runner.Frames(1)).IsRunning()) << "a hidden object starts none";
 }
 
@@ -114,7 +117,7 @@ TEST_F(Routines, ARoutineThatStopsItselfFinishesItsSlice) {
     runner._self = runner.StartRoutine(runner.StopsItself());
     Step();
     Step();
-    EXPECT_EQ(runner.notes, (Lines{"stopping", "slice goes on"}));
+    EXPECT_EQ(notes, (Lines{"stopping", "slice goes on"}));
 }
 
 TEST_F(Routines, AFaultEndsTheRoutineAndIsReported) {
@@ -130,7 +133,8 @@ TEST_F(Routines, TheOldSceneGetsNoFurtherRoutineOnceALoadIsAsked) {
     runner.StartRoutine(runner.Frames(5));
     Scenes::Load(3);
     Step();
-    EXPECT_TRUE(runner.notes.empty());
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(::Routines::Count(), 0);
 }
 
 TEST(Time, AFrameCountsAsATenthOfASecondAtMostAndTheScaleComesWithTheNextFrame) {
