@@ -3,14 +3,20 @@
 #include <utility>
 
 #include "platform/audio/Audio.h"
+#include "platform/clients/Ads.h"
+#include "platform/clients/Analytics.h"
+#include "platform/clients/Clients.h"
+#include "platform/clients/Notifications.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/LifeCycle.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
 #include "platform/timing/Routine.h"
 #include "platform/timing/Time.h"
+#include "platform/timing/Tween.h"
 
 // Each subsystem adds the call of its step at its marked line, in this order, when it lands.
 
@@ -22,7 +28,16 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Device::ResetQuitRequest();
     Routines::Clear();
     Scenes::Reset();
-    // [Prefs] open the save in `dataFolder`.
+    Tweens::Clear();
+    Ads::Reset();
+    // Without a data folder, as in tests, the save and the notifications live in memory.
+    if (_options.dataFolder.empty()) {
+        Prefs::OpenInMemory();
+    } else {
+        Prefs::Open(_options.dataFolder);
+        Analytics::SetClient(std::make_unique<LocalAnalytics>(_options.dataFolder + "/analytics.jsonl"));
+    }
+    Notifications::Open(_options.dataFolder);
     // Only a game with a window is heard; tests and the playtest keep time in silence.
     Audio::AllowDevice(_options.display);
 }
@@ -31,12 +46,15 @@ Engine::~Engine() {
     // Tearing down runs no step: the quit steps belong to `Quit`.
     Scenes::Reset();
     Routines::Clear();
-    // [Tweens] Tweens::Clear();
+    Tweens::Clear();
     // [Animation] Animation::Clear();
     // [Navigation] Navigation::Clear();
     // [Physics] Physics::Clear();
     Audio::StopAll();
-    // [Prefs] close the save.
+    Prefs::Close();
+    Notifications::Close();
+    Analytics::SetClient(nullptr);
+    Ads::Reset();
     Input::Reset();
     Device::ResetQuitRequest();
 }
@@ -49,15 +67,16 @@ void Engine::Frame(float realSeconds) {
     LifeCycle::RunStarts();
     LifeCycle::RunUpdates();
     Routines::Step();
-    // [Tweens] Tweens::Step();
+    Tweens::Step();
     // [Animation] Animation::Step();
     // [Navigation] Navigation::Step();
     // [Physics] Physics::Step();
     LifeCycle::RunLateUpdates();
     // [Cameras] Cameras::Step();
     Audio::Step();
+    Clients::Step();
     LifeCycle::EndFrame();
-    // [Prefs] Prefs::EndFrame();
+    Prefs::EndFrame();
     if (ShouldDraw()) {
         // [Render] Render::DrawFrame();
         // [Ui] Ui::Draw();
@@ -76,7 +95,8 @@ void Engine::Pause() {
     Input::CancelTouches();
     LifeCycle::Pause(true);
     Audio::Pause(true);
-    // [Prefs] Prefs::Flush() and store now.
+    Prefs::Save();
+    Clients::Flush();
 }
 
 void Engine::Resume() {
@@ -90,5 +110,6 @@ void Engine::Quit() {
     if (_quitting) return;
     _quitting = true;
     LifeCycle::Quit();
-    // [Prefs] store the last changes.
+    Prefs::Save();
+    Clients::Flush();
 }
