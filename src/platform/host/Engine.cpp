@@ -17,6 +17,7 @@
 #include "platform/timing/Routine.h"
 #include "platform/timing/Time.h"
 #include "platform/timing/Tween.h"
+#include "platform/ui/Ui.h"
 
 // Each subsystem adds the call of its step at its marked line, in this order, when it lands.
 
@@ -47,6 +48,7 @@ Engine::~Engine() {
     Scenes::Reset();
     Routines::Clear();
     Tweens::Clear();
+    Ui::Clear();
     // [Animation] Animation::Clear();
     // [Navigation] Navigation::Clear();
     // [Physics] Physics::Clear();
@@ -63,7 +65,7 @@ void Engine::Frame(float realSeconds) {
     if (_paused || _quitting) return;
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
-    // [Ui] Ui::HandleInput();
+    Ui::HandleInput();
     LifeCycle::RunStarts();
     LifeCycle::RunUpdates();
     Routines::Step();
@@ -79,7 +81,7 @@ void Engine::Frame(float realSeconds) {
     Prefs::EndFrame();
     if (ShouldDraw()) {
         // [Render] Render::DrawFrame();
-        // [Ui] Ui::Draw();
+        Ui::Draw();
     }
     if (Device::IsQuitRequested()) Quit();
 }
