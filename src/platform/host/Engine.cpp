@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/clients/Ads.h"
 #include "platform/clients/Analytics.h"
@@ -11,6 +12,8 @@
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/LifeCycle.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -49,9 +52,9 @@ Engine::~Engine() {
     Routines::Clear();
     Tweens::Clear();
     Ui::Clear();
-    // [Animation] Animation::Clear();
-    // [Navigation] Navigation::Clear();
-    // [Physics] Physics::Clear();
+    Animation::Clear();
+    Navigation::Clear();
+    Physics::Clear();
     Audio::StopAll();
     Prefs::Close();
     Notifications::Close();
@@ -70,9 +73,9 @@ void Engine::Frame(float realSeconds) {
     LifeCycle::RunUpdates();
     Routines::Step();
     Tweens::Step();
-    // [Animation] Animation::Step();
-    // [Navigation] Navigation::Step();
-    // [Physics] Physics::Step();
+    Animation::Step();
+    Navigation::Step();
+    Physics::Step();
     LifeCycle::RunLateUpdates();
     // [Cameras] Cameras::Step();
     Audio::Step();

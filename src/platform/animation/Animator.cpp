@@ -1,0 +1,401 @@
+#include "platform/animation/Animator.h"
+
+#include <algorithm>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationEvents.h"
+#include "platform/animation/AnimatorBehaviour.h"
+#include "platform/animation/BodyIK.h"
+#include "platform/core/Errors.h"
+#include "platform/navigation/RootMotionReceiver.h"
+#include "platform/timing/Time.h"
+
+namespace {
+
+// A frame of 0.1 s at a pace of 10 crosses a clip of 0.01 s a hundred times; more than this many loops in one step
+// means a fault, not a game.
+constexpr int kMostLoopsAStep = 10000;
+// The states being left that still show; older ones are dropped.
+constexpr std::size_t kMostFading = 4;
+constexpr float kLeastWeight = 0.01f;
+
+std::vector<Animator*>& Running() {
+    static std::vector<Animator*> running;
+    return running;
+}
+
+const char* KindName(ParameterKind kind) {
+    switch (kind) {
+        case ParameterKind::Bool: return "bool";
+        case ParameterKind::Int: return "int";
+        case ParameterKind::Float: return "float";
+        case ParameterKind::Trigger: return "trigger";
+    }
+    return "?";
+}
+
+}  // namespace
+
+Animator::Animator(const std::string& controllerName) : Animator(Controllers::Get(controllerName)) {}
+
+Animator::Animator(const AnimatorController& controller) : _controller(&controller) {
+    _values.resize(controller.parameters.size());
+    _behaviours.resize(controller.states.size());
+    ResetState();
+}
+
+Animator::~Animator() { std::erase(Running(), this); }
+
+void Animator::OnCreate() {
+    for (std::size_t state = 0; state < _controller->states.size(); ++state) {
+        for (const std::string& name : _controller->states[state].behaviours) {
+            if (auto behaviour = AnimatorBehaviours::Create(name)) {
+                _behaviours[state].push_back(std::move(behaviour));
+            } else {
+                Errors::Report(Object().Path() + ": the animator behaviour \"" + name + "\" of state \"" +
+                               _controller->states[state].name + "\" in " + _controller->name + " is not registered");
+            }
+        }
+    }
+}
+
+void Animator::OnEnable() { Running().push_back(this); }
+
+void Animator::OnDisable() {
+    std::erase(Running(), this);
+    ResetState();
+}
+
+int Animator::Parameter(ParameterId id, std::string_view name, ParameterKind kind) const {
+    const int index = _controller->FindParameter(id);
+    const std::string who = Object().Path() + " (" + _controller->name + ")";
+    const std::string what = name.empty() ? "with id " + std::to_string(id) : "\"" + std::string{name} + "\"";
+    if (index < 0) {
+        Errors::Report(who + " has no parameter " + what);
+        return -1;
+    }
+    if (_controller->parameters[index].kind != kind) {
+        Errors::Report(who + ": the parameter \"" + _controller->parameters[index].name + "\" is a " +
+                       KindName(_controller->parameters[index].kind) + ", not a " + KindName(kind));
+        return -1;
+    }
+    return index;
+}
+
+void Animator::Set(ParameterId id, std::string_view name, ParameterKind kind, float value) {
+    if (const int index = Parameter(id, name, kind); index >= 0) _values[index] = value;
+}
+
+float Animator::Value(ParameterId id, std::string_view name, ParameterKind kind) const {
+    const int index = Parameter(id, name, kind);
+    return index < 0 ? 0 : _values[index];
+}
+
+float Animator::NormalizedTime() const {
+    const float length = _controller->states[_current.state].clip->length;
+    return static_cast<float>(_current.cycles) + _current.time / length;
+}
+
+void Animator::Rebind() {
+    ResetState();
+    _trackParts.clear();
+    if (_model) BindModel(*_model);
+}
+
+void Animator::ResetState() {
+    for (std::size_t i = 0; i < _values.size(); ++i) _values[i] = _controller->parameters[i].defaultValue;
+    _current = Playing{_controller->defaultState};
+    _fading.clear();
+    _fadeProgress = 1;
+    _fadeSeconds = 0;
+    _entered = false;
+    _rootDelta = Vec3{0};
+    ++_generation;
+}
+
+void Animator::EnterCurrent() {
+    _entered = true;
+    const unsigned generation = _generation;
+    for (auto& behaviour : _behaviours[_current.state]) {
+        Errors::Guard([&] { behaviour->OnStateEnter(*this); });
+        if (_generation != generation) return;
+    }
+}
+
+bool Animator::Holds(const TransitionCondition& condition) const {
+    using Test = TransitionCondition::Test;
+    const float value = _values[condition.parameter];
+    switch (condition.test) {
+        case Test::IsTrue: return value != 0;
+        case Test::IsFalse: return value == 0;
+        case Test::Equal: return value == condition.value;
+        case Test::NotEqual: return value != condition.value;
+        case Test::Greater: return value > condition.value;
+        case Test::Less: return value < condition.value;
+        case Test::GreaterOrEqual: return value >= condition.value;
+        case Test::LessOrEqual: return value <= condition.value;
+    }
+    return false;
+}
+
+const AnimatorTransition* Animator::ChooseTransition() const {
+    for (const AnimatorTransition& transition : _controller->transitions) {
+        if (transition.from >= 0 && transition.from != _current.state) continue;
+        // From any state, never into the state that is already playing.
+        if (transition.from < 0 && transition.to == _current.state) continue;
+        if (transition.exitTime >= 0 && NormalizedTime() < transition.exitTime) continue;
+        if (std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                        [&](const TransitionCondition& condition) { return Holds(condition); })) {
+            return &transition;
+        }
+    }
+    return nullptr;
+}
+
+void Animator::Begin(const AnimatorTransition& transition) {
+    for (const TransitionCondition& condition : transition.conditions) {
+        if (_controller->parameters[condition.parameter].kind == ParameterKind::Trigger) {
+            _values[condition.parameter] = 0;
+        }
+    }
+    const unsigned generation = ++_generation;
+    for (auto& behaviour : _behaviours[_current.state]) {
+        Errors::Guard([&] { behaviour->OnStateExit(*this); });
+        if (_generation != generation) return;  // an exit reset the animator
+    }
+    if (transition.fadeSeconds > 0) {
+        for (Playing& fading : _fading) fading.weight *= 1 - _fadeProgress;
+        Playing left = _current;
+        left.weight = _fadeProgress;
+        _fading.push_back(left);
+        std::erase_if(_fading, [](const Playing& fading) { return fading.weight < kLeastWeight; });
+        if (_fading.size() > kMostFading) _fading.erase(_fading.begin());
+        _fadeProgress = 0;
+        _fadeSeconds = transition.fadeSeconds;
+    } else {
+        _fading.clear();
+        _fadeProgress = 1;
+    }
+    _current = Playing{transition.to};
+    _entered = false;
+    EnterCurrent();
+}
+
+float Animator::StateSpeed(int state) const {
+    const AnimatorState& data = _controller->states[state];
+    const float factor = data.speedParameter < 0 ? 1 : _values[data.speedParameter];
+    return std::max(data.speed * factor, 0.f);
+}
+
+void Animator::FireBetween(const Playing& playing, float from, float to, bool includeEnd) {
+    const unsigned generation = _generation;
+    for (const ClipEvent& event : _controller->states[playing.state].clip->events) {
+        if (event.time < from) continue;
+        if (event.time > to || (event.time == to && !includeEnd)) break;
+        AnimationEvents::Deliver(Object(), {event.function, event.intValue, event.floatValue, event.text});
+        if (_generation != generation) return;
+    }
+}
+
+bool Animator::Play(Playing& playing, float seconds, bool fire) {
+    const AnimatorState& state = _controller->states[playing.state];
+    const float length = state.clip->length;
+    const unsigned generation = _generation;
+    // Events in [from, to): an event on a loop's seam fires once, at the start of the next cycle.
+    for (int loops = 0; seconds > 0 && loops < kMostLoopsAStep; ++loops) {
+        const float from = playing.time;
+        if (!state.loop) {
+            if (playing.ended) return true;
+            const float to = from + seconds;
+            playing.ended = to >= length;
+            playing.time = std::min(to, length);
+            if (fire) FireBetween(playing, from, playing.time, playing.ended);
+            return _generation == generation;
+        }
+        const float to = from + seconds;
+        if (to < length) {
+            playing.time = to;
+            if (fire) FireBetween(playing, from, to, false);
+            return _generation == generation;
+        }
+        seconds = to - length;
+        playing.time = 0;
+        ++playing.cycles;
+        if (fire) {
+            Playing ending = playing;
+            FireBetween(ending, from, length, false);
+            if (_generation != generation) return false;
+        }
+    }
+    return _generation == generation;
+}
+
+void Animator::Advance(float seconds) {
+    _rootDelta = Vec3{0};
+    if (!_entered) {
+        const unsigned generation = _generation;
+        EnterCurrent();
+        if (_generation != generation) return;
+    }
+    if (const AnimatorTransition* transition = ChooseTransition()) {
+        const unsigned generation = _generation + 1;
+        Begin(*transition);
+        if (_generation != generation) return;
+    }
+    const float paced = std::max(seconds, 0.f) * _speed;
+
+    // Root motion is the weighted travel of every state that shows.
+    Vec3 travel{0};
+    bool moves = false;
+    const auto rootOf = [&](const Playing& playing) {
+        const AnimationClip& clip = *_controller->states[playing.state].clip;
+        moves = moves || clip.HasRootMotion();
+        return clip.RootDisplacement(static_cast<double>(playing.cycles) * clip.length + playing.time);
+    };
+    const float fadeStep = _fadeSeconds > 0 ? paced / _fadeSeconds : 1;
+    const float nextProgress = _fading.empty() ? 1 : std::min(_fadeProgress + fadeStep, 1.f);
+    for (Playing& fading : _fading) {
+        const Vec3 before = rootOf(fading);
+        Play(fading, paced * StateSpeed(fading.state), false);
+        travel += (rootOf(fading) - before) * (fading.weight * (1 - nextProgress));
+    }
+    const Vec3 before = rootOf(_current);
+    const unsigned generation = _generation;
+    if (!Play(_current, paced * StateSpeed(_current.state), true)) return;
+    travel += (rootOf(_current) - before) * nextProgress;
+    _fadeProgress = nextProgress;
+    if (_fadeProgress >= 1) _fading.clear();
+    if (moves) ApplyRootMotion(travel);
+
+    for (auto& behaviour : _behaviours[_current.state]) {
+        Errors::Guard([&] { behaviour->OnStateUpdate(*this); });
+        if (_generation != generation) return;
+    }
+}
+
+void Animator::ApplyRootMotion(Vec3 localDelta) {
+    SceneObject& object = Object();
+    _rootDelta = object.Rotation() * (object.Scale() * localDelta);
+    RootMotionReceiver* receiver = object.Find<RootMotionReceiver>();
+    if (!receiver && object.Parent()) receiver = object.Parent()->Find<RootMotionReceiver>();
+    if (receiver) {
+        receiver->TakeRootMotion(_rootDelta, kNoRotation);
+    } else if (_applyRootMotion) {
+        object.SetPosition(object.Position() + _rootDelta);
+    }
+}
+
+void Animator::SetModel(const ModelData& model) {
+    if (_model != &model) BindModel(model);
+}
+
+void Animator::BindModel(const ModelData& model) {
+    _model = &model;
+    _trackParts.clear();
+    for (const AnimatorState& state : _controller->states) {
+        if (_trackParts.contains(state.clip)) continue;
+        std::vector<int>& parts = _trackParts[state.clip];
+        for (const ClipTrack& track : state.clip->tracks) {
+            parts.push_back(model.Find(track.part));
+            if (parts.back() < 0) {
+                Errors::Report("the clip " + state.clip->name + " moves the part \"" + track.part +
+                               "\", which the model " + model.name + " does not have");
+            }
+        }
+    }
+}
+
+void Animator::Sample(const Playing& playing, std::span<PartPose> poses) const {
+    const AnimationClip& clip = *_controller->states[playing.state].clip;
+    const std::vector<int>& parts = _trackParts.at(&clip);
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const int part = parts[i];
+        if (part < 0) continue;
+        const ClipTrack& track = clip.tracks[i];
+        const ModelPart& rest = _model->parts[part];
+        if (!track.rotation.empty()) {
+            poses[part].rotation = rest.rotation * Euler(SampleKeys(track.rotation, playing.time, track.interpolation));
+        }
+        if (!track.position.empty()) {
+            poses[part].position = rest.position + SampleKeys(track.position, playing.time, track.interpolation);
+        }
+    }
+}
+
+void Animator::EvaluatePose(const ModelData& model, std::span<PartPose> poses) {
+    SetModel(model);
+    const std::vector<PartPose> rest(poses.begin(), poses.end());
+    if (_fading.empty()) {
+        Sample(_current, poses);
+    } else {
+        // Blend one state after another, each by its share of the weight so far.
+        std::vector<PartPose> layer(rest.size());
+        float total = 0;
+        bool first = true;
+        const auto blend = [&](const Playing& playing, float weight) {
+            if (weight <= 0) return;
+            std::copy(rest.begin(), rest.end(), layer.begin());
+            Sample(playing, layer);
+            total += weight;
+            const float share = first ? 1 : weight / total;
+            first = false;
+            for (std::size_t i = 0; i < poses.size(); ++i) {
+                poses[i].position = Lerp(poses[i].position, layer[i].position, share);
+                poses[i].rotation = Slerp(poses[i].rotation, layer[i].rotation, share);
+            }
+        };
+        for (const Playing& fading : _fading) blend(fading, fading.weight * (1 - _fadeProgress));
+        blend(_current, _fadeProgress);
+    }
+    ApplyIK(model, poses);
+}
+
+void Animator::ApplyIK(const ModelData& model, std::span<PartPose> poses) {
+    BodyIK* ik = Object().Find<BodyIK>();
+    if (!ik || !ik->LeftHand().IsActive()) return;
+    const TwoBoneChain chain{model.Find(ik->_upperArm), model.Find(ik->_forearm), model.Find(ik->_hand)};
+    if (chain.upper < 0 || chain.lower < 0 || chain.end < 0 || model.parts[chain.lower].parent != chain.upper ||
+        model.parts[chain.end].parent != chain.lower) {
+        Errors::Report(Object().Path() + ": the model " + model.name + " has no arm chain " + ik->_upperArm + " > " +
+                       ik->_forearm + " > " + ik->_hand + " for reaching");
+        ik->ClearLeftHand();
+        return;
+    }
+    const IKEffector& hand = ik->LeftHand();
+    const JointPose root{Object().Position(), Object().Rotation(), Object().Scale()};
+    // A straight arm bends with its hand going forward and its elbow back.
+    SolveTwoBone(model, poses, root, chain, hand.target->Position(), hand.target->Rotation(), hand.positionWeight,
+                 hand.rotationWeight, root.rotation * -kRight);
+}
+
+JointPose Animator::JointWorldPose(std::string_view part) {
+    if (!_model) throw std::logic_error("the animator of " + Object().Path() + " has no model");
+    const int index = _model->Find(part);
+    if (index < 0)
+        throw std::invalid_argument("the model " + _model->name + " has no part \"" + std::string{part} + "\"");
+    std::vector<PartPose> pose(_model->parts.size());
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        const ModelPart& rest = _model->parts[i];
+        pose[i] = {rest.position, rest.rotation, rest.scale};
+    }
+    EvaluatePose(*_model, pose);
+    std::vector<JointPose> world(_model->parts.size());
+    ComputeWorldPoses(*_model, pose, {Object().Position(), Object().Rotation(), Object().Scale()}, world);
+    return world[index];
+}
+
+namespace Animation {
+
+void Step() {
+    const float seconds = Time::Delta();
+    std::vector<Ref<Animator>> running(Running().begin(), Running().end());
+    for (const Ref<Animator>& animator : running) {
+        if (Animator* live = animator.Get(); live && live->IsRunning()) {
+            Errors::Guard([&] { live->Advance(seconds); });
+        }
+    }
+}
+
+void Clear() { Running().clear(); }
+
+}  // namespace Animation

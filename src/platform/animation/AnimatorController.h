@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Data;
+struct AnimationClip;
+
+/// The id of an animator parameter, the same for every controller: compute it once from the name and keep it.
+using ParameterId = std::uint32_t;
+
+constexpr ParameterId ParameterIdOf(std::string_view name) {
+    std::uint32_t hash = 2166136261u;  // 32-bit FNV-1a
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+enum class ParameterKind { Bool, Int, Float, Trigger };
+
+struct AnimatorParameter {
+    std::string name;
+    ParameterId id = 0;
+    ParameterKind kind = ParameterKind::Bool;
+    float defaultValue = 0;  // bools and ints as 0 or 1 and whole numbers
+};
+
+/// One test of a transition. Triggers and bools test `true`; the others compare with `value`.
+struct TransitionCondition {
+    enum class Test { IsTrue, IsFalse, Equal, NotEqual, Greater, Less, GreaterOrEqual, LessOrEqual };
+    int parameter = 0;  // index into the controller's parameters
+    Test test = Test::IsTrue;
+    float value = 0;
+};
+
+struct AnimatorTransition {
+    int from = -1;  // a state index, or -1 for any state
+    int to = 0;
+    std::vector<TransitionCondition> conditions;
+    /// The share of the source state's clip (counted over its loops) before which it cannot fire; below 0, none.
+    float exitTime = -1;
+    float fadeSeconds = 0;
+};
+
+struct AnimatorState {
+    std::string name;
+    const AnimationClip* clip = nullptr;
+    float speed = 1;
+    int speedParameter = -1;  // a float parameter that multiplies `speed`, or -1
+    bool loop = false;
+    std::vector<std::string> behaviours;
+};
+
+/// A state machine from data: parameters, states that play clips, and the transitions between them.
+struct AnimatorController {
+    std::string name;
+    std::vector<AnimatorParameter> parameters;
+    std::vector<AnimatorState> states;
+    /// From any state first, then from each state, each group in the file's order.
+    std::vector<AnimatorTransition> transitions;
+    int defaultState = 0;
+
+    /// The index, or -1.
+    int FindParameter(ParameterId id) const;
+    int FindState(std::string_view stateName) const;
+};
+
+/// Reads a controller from its YAML; `clipNamed` resolves clip names (and throws for a missing one). Bad content
+/// throws a `StartError` with file and line.
+AnimatorController ParseController(const Data& data, std::string name,
+                                   const std::function<const AnimationClip&(const std::string&)>& clipNamed);
+
+namespace Controllers {
+/// Reads `content/animation/<name>.yaml` once, with its clips from `content/animation/clips/`.
+const AnimatorController& Get(const std::string& name);
+}  // namespace Controllers

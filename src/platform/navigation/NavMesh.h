@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/navigation/NavMeshSource.h"
+
+/// One built navigation mesh and the path queries on it. Heights are ignored: the ground is at 0.
+class NavMesh {
+public:
+    /// Fails with a `StartError` when the source holds no ground that can be walked.
+    explicit NavMesh(const NavMeshSource& source);
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    const std::string& Name() const { return _name; }
+    int PolygonCount() const;
+
+    /// The nearest point of the mesh within `reach` metres across the ground, or nothing.
+    std::optional<Vec3> Nearest(Vec3 point, float reach) const;
+    /// The corners of the shortest path, from the point of the mesh nearest to `from` to `to`, or to the reachable
+    /// point nearest to it when `to` cannot be reached. Empty when `from` is nowhere near the mesh.
+    std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
+    /// The path to a random reachable point up to `length` metres away from `from`: the farthest of a few draws from
+    /// the game's random source. Empty when `from` is nowhere near the mesh.
+    std::vector<Vec3> RandomPath(Vec3 from, float length) const;
+
+private:
+    struct Detour;
+    std::string _name;
+    std::unique_ptr<Detour> _detour;
+};

@@ -1,0 +1,343 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+
+#include "platform/core/Errors.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/timing/Time.h"
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() { std::fill(std::begin(_layerMatrix), std::end(_layerMatrix), Layers::kAll); }
+
+void PhysicsWorld::SetLayersTouch(int a, int b, bool touch) {
+    if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount) throw std::out_of_range("no such collider layer");
+    if (touch) {
+        _layerMatrix[a] |= Layers::Bit(b);
+        _layerMatrix[b] |= Layers::Bit(a);
+    } else {
+        _layerMatrix[a] &= ~Layers::Bit(b);
+        _layerMatrix[b] &= ~Layers::Bit(a);
+    }
+    TouchAll();
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider._slot >= 0) return;
+    int slot;
+    if (!_free.empty()) {
+        slot = _free.back();
+        _free.pop_back();
+    } else {
+        slot = static_cast<int>(_slots.size());
+        _slots.emplace_back();
+    }
+    Slot& entry = _slots[slot];
+    entry = Slot{};
+    entry.collider = &collider;
+    entry.liveIndex = static_cast<int>(_live.size());
+    _live.push_back(slot);
+    collider._slot = slot;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider._slot >= 0) Release(collider._slot, true);
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+    if (collider._slot >= 0) Release(collider._slot, false);
+}
+
+void PhysicsWorld::Touch(Collider& collider) {
+    if (collider._slot >= 0) _slots[collider._slot].dirty = true;
+}
+
+void PhysicsWorld::TouchAll() {
+    for (int slot : _live) _slots[slot].dirty = true;
+}
+
+void PhysicsWorld::Release(int slot, bool report) {
+    std::vector<Report> reports;
+    const std::vector<int> touching = _slots[slot].touching;
+    for (int other : touching) End(slot, other, reports);
+    Unplace(slot);
+    Slot& entry = _slots[slot];
+    const int moved = _live.back();
+    _live[entry.liveIndex] = moved;
+    _slots[moved].liveIndex = entry.liveIndex;
+    _live.pop_back();
+    entry.collider->_slot = -1;
+    entry = Slot{};
+    _free.push_back(slot);
+    if (report) Deliver(reports);
+}
+
+void PhysicsWorld::Ignore(Collider& a, Collider& b, bool ignore) {
+    auto set = [ignore](Collider& self, Collider& other) {
+        std::erase_if(self._ignored, [&](const Ref<Collider>& ignored) {
+            return ignored.Get() == nullptr || ignored.Get() == &other;
+        });
+        if (ignore) self._ignored.emplace_back(other);
+    };
+    set(a, b);
+    set(b, a);
+    Touch(a);
+    Touch(b);
+}
+
+void PhysicsWorld::AddBody(Body& body) { _bodies.push_back(&body); }
+
+void PhysicsWorld::RemoveBody(Body& body) { std::erase(_bodies, &body); }
+
+PhysicsWorld::CellRange PhysicsWorld::RangeOf(const WorldShape& shape) const {
+    Vec3 min;
+    Vec3 max;
+    shape.Bounds(min, max);
+    auto cell = [](float metres) { return static_cast<int>(std::floor(std::clamp(metres / kCellSize, -1e6f, 1e6f))); };
+    return {cell(min.x), cell(min.z), cell(max.x), cell(max.z)};
+}
+
+void PhysicsWorld::Place(int slot, const CellRange& cells) {
+    Slot& entry = _slots[slot];
+    entry.cells = cells;
+    entry.large = cells.Count() > kMostCells;
+    if (entry.large) {
+        _large.push_back(slot);
+        return;
+    }
+    for (int x = cells.x0; x <= cells.x1; ++x) {
+        for (int z = cells.z0; z <= cells.z1; ++z) _cells[CellKey(x, z)].push_back(slot);
+    }
+}
+
+void PhysicsWorld::Unplace(int slot) {
+    Slot& entry = _slots[slot];
+    if (entry.large) {
+        std::erase(_large, slot);
+    } else {
+        for (int x = entry.cells.x0; x <= entry.cells.x1; ++x) {
+            for (int z = entry.cells.z0; z <= entry.cells.z1; ++z) {
+                auto found = _cells.find(CellKey(x, z));
+                if (found == _cells.end()) continue;
+                std::vector<int>& list = found->second;
+                list.erase(std::find(list.begin(), list.end(), slot));
+                if (list.empty()) _cells.erase(found);
+            }
+        }
+    }
+    entry.cells = CellRange{};
+    entry.large = false;
+}
+
+void PhysicsWorld::Refresh(std::vector<int>& moved) {
+    for (int slot : _live) {
+        Slot& entry = _slots[slot];
+        const Collider& collider = *entry.collider;
+        const std::uint32_t pose = collider.Object().PoseVersion();
+        if (!entry.dirty && pose == entry.poseVersion && collider._shapeVersion == entry.shapeVersion) continue;
+        entry.dirty = false;
+        entry.poseVersion = pose;
+        entry.shapeVersion = collider._shapeVersion;
+        entry.shape = collider.Placed();
+        const CellRange cells = RangeOf(entry.shape);
+        if (!(cells == entry.cells) || entry.cells.Count() <= 0) {
+            Unplace(slot);
+            Place(slot, cells);
+        }
+        moved.push_back(slot);
+    }
+}
+
+bool PhysicsWorld::MayTouch(const Slot& a, const Slot& b) const {
+    const Collider& first = *a.collider;
+    const Collider& second = *b.collider;
+    if (&first == &second) return false;
+    if (!first._trigger && !second._trigger) return false;
+    if (!LayersTouch(first._layer, second._layer)) return false;
+    for (const Ref<Collider>& ignored : first._ignored) {
+        if (ignored.Get() == &second) return false;
+    }
+    return true;
+}
+
+void PhysicsWorld::Retest(int slot, std::vector<Report>& reports) {
+    const std::uint32_t stamp = ++_stamp;
+    Slot& self = _slots[slot];
+    self.stamp = stamp;
+    std::vector<int> overlapping;
+    auto consider = [&](int other) {
+        Slot& candidate = _slots[other];
+        if (candidate.stamp == stamp) return;
+        candidate.stamp = stamp;
+        if (MayTouch(self, candidate) && Overlap(self.shape, candidate.shape)) overlapping.push_back(other);
+    };
+    if (self.large) {
+        for (int other : _live) consider(other);
+    } else {
+        for (int x = self.cells.x0; x <= self.cells.x1; ++x) {
+            for (int z = self.cells.z0; z <= self.cells.z1; ++z) {
+                auto found = _cells.find(CellKey(x, z));
+                if (found == _cells.end()) continue;
+                for (int other : found->second) consider(other);
+            }
+        }
+        for (int other : _large) consider(other);
+    }
+    const std::vector<int> touching = self.touching;
+    for (int other : touching) {
+        if (std::find(overlapping.begin(), overlapping.end(), other) == overlapping.end()) End(slot, other, reports);
+    }
+    for (int other : overlapping) {
+        if (std::find(touching.begin(), touching.end(), other) == touching.end()) Begin(slot, other, reports);
+    }
+}
+
+void PhysicsWorld::Begin(int a, int b, std::vector<Report>& reports) {
+    const std::uint64_t key = KeyOf(a, b);
+    if (_contactIndex.contains(key)) return;
+    const std::uint64_t serial = _nextSerial++;
+    _contactIndex.emplace(key, static_cast<int>(_contacts.size()));
+    _contacts.push_back({a, b, serial});
+    _slots[a].touching.push_back(b);
+    _slots[b].touching.push_back(a);
+    reports.push_back({Phase::Enter, _slots[a].collider, _slots[b].collider, key, serial});
+}
+
+void PhysicsWorld::End(int a, int b, std::vector<Report>& reports) {
+    const std::uint64_t key = KeyOf(a, b);
+    auto found = _contactIndex.find(key);
+    if (found == _contactIndex.end()) return;
+    const int index = found->second;
+    const Contact ended = _contacts[index];
+    _contactIndex.erase(found);
+    if (index != static_cast<int>(_contacts.size()) - 1) {
+        _contacts[index] = _contacts.back();
+        _contactIndex[KeyOf(_contacts[index].a, _contacts[index].b)] = index;
+    }
+    _contacts.pop_back();
+    std::erase(_slots[a].touching, b);
+    std::erase(_slots[b].touching, a);
+    if (!ended.toldA && !ended.toldB) return;
+    reports.push_back({Phase::Exit, _slots[ended.a].collider, _slots[ended.b].collider, key, 0, ended.toldA,
+                       ended.toldB});
+}
+
+PhysicsWorld::Contact* PhysicsWorld::Find(const Report& report) {
+    auto found = _contactIndex.find(report.key);
+    if (found == _contactIndex.end() || _contacts[found->second].serial != report.serial) return nullptr;
+    return &_contacts[found->second];
+}
+
+namespace {
+
+// Every component of `self`'s object hears of `other`, for as long as `goesOn` holds. Components are only ever added
+// during a frame, so an index stays valid while a callback adds more.
+template <class GoesOn>
+void Tell(Collider& self, Collider& other, void (Component::*call)(Collider&), GoesOn goesOn) {
+    const SceneObject& object = self.Object();
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        Component* component = object.Components()[i].get();
+        Errors::Guard([&] { (component->*call)(other); });
+        if (!goesOn()) return;
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::Deliver(const std::vector<Report>& reports) {
+    for (const Report& report : reports) {
+        if (!report.a.Get() || !report.b.Get()) continue;
+        Collider& a = *report.a;
+        Collider& b = *report.b;
+        auto bothExist = [&] { return report.a.Get() && report.b.Get(); };
+        if (report.phase == Phase::Exit) {
+            if (report.tellA) Tell(a, b, &Component::OnTriggerExit, bothExist);
+            if (report.tellB && bothExist()) Tell(b, a, &Component::OnTriggerExit, bothExist);
+            continue;
+        }
+        // A contact that a callback has ended since is not reported as going on.
+        auto goesOn = [&] { return bothExist() && Find(report) != nullptr; };
+        if (!goesOn()) continue;
+        const bool enter = report.phase == Phase::Enter;
+        void (Component::*call)(Collider&) = enter ? &Component::OnTriggerEnter : &Component::OnTriggerStay;
+        if (enter) Find(report)->toldA = true;
+        Tell(a, b, call, goesOn);
+        if (!goesOn()) continue;
+        if (enter) Find(report)->toldB = true;
+        Tell(b, a, call, goesOn);
+    }
+}
+
+void PhysicsWorld::Step(float seconds) {
+    const std::vector<Body*> bodies = _bodies;
+    for (Body* body : bodies) {
+        if (std::find(_bodies.begin(), _bodies.end(), body) != _bodies.end()) body->Advance(seconds);
+    }
+    std::vector<int> moved;
+    Refresh(moved);
+    std::vector<Report> reports;
+    for (int slot : moved) {
+        if (_slots[slot].collider) Retest(slot, reports);
+    }
+    reports.reserve(reports.size() + _contacts.size());
+    for (const Contact& contact : _contacts) {
+        reports.push_back({Phase::Stay, _slots[contact.a].collider, _slots[contact.b].collider,
+                           KeyOf(contact.a, contact.b), contact.serial});
+    }
+    Deliver(reports);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask) const {
+    std::vector<RaycastHit> hits;
+    for (int slot : _live) {
+        Collider* collider = _slots[slot].collider;
+        if (!(layerMask & Layers::Bit(collider->Layer()))) continue;
+        const std::optional<float> distance = RayDistance(collider->Placed(), ray);
+        if (!distance || *distance > maxDistance) continue;
+        Body* body = collider->AttachedBody();
+        hits.push_back({collider, body ? &body->Object() : &collider->Object(), ray.At(*distance), *distance});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+void PhysicsWorld::Clear() {
+    for (int slot : _live) _slots[slot].collider->_slot = -1;
+    _slots.clear();
+    _free.clear();
+    _live.clear();
+    _cells.clear();
+    _large.clear();
+    _contactIndex.clear();
+    _contacts.clear();
+    _bodies.clear();
+}
+
+namespace Physics {
+
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask) {
+    return PhysicsWorld::Instance().RaycastAll(ray, maxDistance, layerMask);
+}
+
+void IgnoreContacts(Collider& a, Collider& b, bool ignore) { PhysicsWorld::Instance().Ignore(a, b, ignore); }
+
+void SetLayersTouch(int layerA, int layerB, bool touch) {
+    PhysicsWorld::Instance().SetLayersTouch(layerA, layerB, touch);
+}
+
+bool LayersTouch(int layerA, int layerB) { return PhysicsWorld::Instance().LayersTouch(layerA, layerB); }
+
+int ContactCount() { return PhysicsWorld::Instance().ContactCount(); }
+
+void Step() { PhysicsWorld::Instance().Step(Time::Delta()); }
+
+void Clear() { PhysicsWorld::Instance().Clear(); }
+
+}  // namespace Physics

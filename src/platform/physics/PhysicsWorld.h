@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Shapes.h"
+
+class Body;
+class Collider;
+
+/// The live colliders, kept in a uniform grid on the ground plane so that a step looks only at near pairs, and the
+/// contacts between them. Only colliders that moved or changed since the last step are tested again.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Instance();
+
+    void Add(Collider& collider);
+    /// Ends its contacts at once, reporting the exits to both sides.
+    void Remove(Collider& collider);
+    /// Silent: for a collider destroyed without its disable step.
+    void Forget(Collider& collider);
+    /// The next step looks at its contacts again.
+    void Touch(Collider& collider);
+    void TouchAll();
+    void Ignore(Collider& a, Collider& b, bool ignore);
+
+    void AddBody(Body& body);
+    void RemoveBody(Body& body);
+
+    void Step(float seconds);
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask) const;
+    int ContactCount() const { return static_cast<int>(_contacts.size()); }
+    void Clear();
+
+    bool LayersTouch(int a, int b) const { return (_layerMatrix[a] >> b) & 1u; }
+    void SetLayersTouch(int a, int b, bool touch);
+
+private:
+    static constexpr float kCellSize = 4;  // metres
+    // A collider over more cells than this is kept apart and tested against every moved one.
+    static constexpr int kMostCells = 64;
+
+    struct CellRange {
+        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+        bool operator==(const CellRange&) const = default;
+        int Count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
+    };
+    struct Slot {
+        Collider* collider = nullptr;
+        WorldShape shape;
+        CellRange cells;
+        bool large = false;
+        bool dirty = true;
+        std::uint32_t poseVersion = 0;
+        std::uint32_t shapeVersion = 0;
+        std::uint32_t stamp = 0;
+        int liveIndex = -1;
+        std::vector<int> touching;  // slots in contact with this one
+    };
+    struct Contact {
+        int a = 0;
+        int b = 0;
+        std::uint64_t serial = 0;
+        // Which sides have heard the enter: only they hear the exit.
+        bool toldA = false;
+        bool toldB = false;
+    };
+    enum class Phase { Enter, Stay, Exit };
+    struct Report {
+        Phase phase;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        std::uint64_t key = 0;
+        std::uint64_t serial = 0;
+        bool tellA = true;  // for an exit: whether each side heard the enter
+        bool tellB = true;
+    };
+
+    static std::uint64_t KeyOf(int a, int b) {
+        if (a > b) std::swap(a, b);
+        return (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b);
+    }
+    static std::int64_t CellKey(int x, int z) {
+        return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z);
+    }
+
+    CellRange RangeOf(const WorldShape& shape) const;
+    void Place(int slot, const CellRange& cells);
+    void Unplace(int slot);
+    void Refresh(std::vector<int>& moved);
+    void Retest(int slot, std::vector<Report>& reports);
+    bool MayTouch(const Slot& a, const Slot& b) const;
+    void Begin(int a, int b, std::vector<Report>& reports);
+    void End(int a, int b, std::vector<Report>& reports);
+    void Deliver(const std::vector<Report>& reports);
+    Contact* Find(const Report& report);
+    void Release(int slot, bool report);
+
+    std::vector<Slot> _slots;
+    std::vector<int> _free;
+    std::vector<int> _live;  // slots in order of arrival
+    std::unordered_map<std::int64_t, std::vector<int>> _cells;
+    std::vector<int> _large;
+    std::unordered_map<std::uint64_t, int> _contactIndex;  // into _contacts
+    std::vector<Contact> _contacts;
+    std::uint64_t _nextSerial = 1;
+    std::uint32_t _stamp = 0;
+    std::vector<Body*> _bodies;
+    std::uint32_t _layerMatrix[Layers::kCount];
+    bool _stepping = false;
+
+public:
+    PhysicsWorld();
+};
