@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
+#include "platform/camera/Cameras.h"
 #include "platform/clients/Ads.h"
 #include "platform/clients/Analytics.h"
 #include "platform/clients/Clients.h"
@@ -14,6 +15,7 @@
 #include "platform/input/Screen.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "platform/scene/LifeCycle.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -50,6 +52,8 @@ Engine::~Engine() {
     // Tearing down runs no step: the quit steps belong to `Quit`.
     Scenes::Reset();
     Routines::Clear();
+    Cameras::Clear();
+    Render::Clear();
     Tweens::Clear();
     Ui::Clear();
     Animation::Clear();
@@ -77,13 +81,13 @@ void Engine::Frame(float realSeconds) {
     Navigation::Step();
     Physics::Step();
     LifeCycle::RunLateUpdates();
-    // [Cameras] Cameras::Step();
+    Cameras::Step();
     Audio::Step();
     Clients::Step();
     LifeCycle::EndFrame();
     Prefs::EndFrame();
     if (ShouldDraw()) {
-        // [Render] Render::DrawFrame();
+        Render::DrawFrame();
         Ui::Draw();
     }
     if (Device::IsQuitRequested()) Quit();
