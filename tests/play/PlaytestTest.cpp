@@ -1,13 +1,23 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/camera/Camera.h"
 #include "platform/clients/Analytics.h"
 #include "platform/input/Input.h"
+#include "platform/input/TapTarget.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scenes.h"
 #include "platform/timing/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/RectTransform.h"
 #include "playtest/Playtest.h"
 #include "playtest/Protocol.h"
 
@@ -137,6 +147,82 @@ TEST_F(PlaytestDriver, TheLifeCycleAndTheEventsReachTheScript) {
     EXPECT_EQ(Witness::seen, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_TRUE(_game->HasQuit());
     EXPECT_NE(Error(R"(["wait",1])").find("quit"), std::string::npos);
+}
+
+/// A camera over the ground, a tappable stone in view and one far out of it, and a button with one under a panel.
+void TappableScene(SceneAssembly& scene) {
+    SceneObject& eye = scene.root.AddChild("camera", Vec3{0, 30, -30});
+    eye.LookAt(Vec3{0});
+    eye.Add<Camera>();
+    SceneObject& stone = scene.root.AddChild("stone", Vec3{3, 0, 4});
+    stone.Add<BoxCollider>(Vec3{2}, Vec3{0, 1, 0});
+    stone.Add<TapTarget>("world/stone");
+    stone.Add<ModelRenderer>("rock");
+    SceneObject& far = scene.root.AddChild("far", Vec3{400, 0, 0});
+    far.Add<BoxCollider>(Vec3{2});
+    far.Add<TapTarget>("world/far");
+
+    SceneObject& canvas = scene.root.AddChild("hud");
+    canvas.Add<RectTransform>();
+    canvas.Add<Canvas>();
+    const auto button = [&](std::string name, Vec2 position) -> Button& {
+        SceneObject& object = canvas.AddChild(name);
+        object.Add<RectTransform>(Vec2{0.5f, 0}, position, Vec2{114, 76});
+        object.Add<TapTarget>(std::move(name));
+        return object.Add<Button>();
+    };
+    Button& craft = button("hud/craft", {-100, 60});
+    craft._onClick.Bind(craft, [] { Witness::seen.push_back("craft"); });
+    button("hud/covered", {100, 60});
+    SceneObject& cover = canvas.AddChild("cover");
+    cover.Add<RectTransform>(Vec2{0.5f, 0}, Vec2{100, 60}, Vec2{200, 120});
+    cover.Add<Panel>();
+    scene.root.AddChild("witness").Add<Witness>();
+}
+
+TEST_F(PlaytestDriver, TapsTargetsByNameWhereAPlayerWould) {
+    Scenes::Register({0, "loading", TappableScene});
+    Ok(R"(["start"])");
+    EXPECT_EQ(Ok(R"(["targets"])"), (nlohmann::json{"hud/craft", "world/stone"}));
+
+    Ok(R"(["tap","hud/craft"])");
+    EXPECT_EQ(std::count(Witness::seen.begin(), Witness::seen.end(), "craft"), 1);
+
+    // The touch lands on the stone: the ray through it from the camera hits the stone's collider.
+    Witness::seen.clear();
+    Ok(R"(["tap","world/stone"])");
+    ASSERT_FALSE(Witness::seen.empty());
+    float x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(Witness::seen.front().c_str(), "began %f,%f", &x, &y), 2) << Witness::seen.front();
+    const Ray ray = Camera::Main()->ScreenPointToRay({x + 0.5f, y + 0.5f});
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(ray, 200);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].object->Name(), "stone");
+
+    EXPECT_NE(Error(R"(["tap","hud/covered"])").find("cannot be tapped"), std::string::npos);
+    EXPECT_NE(Error(R"(["tap","world/far"])").find("cannot be tapped"), std::string::npos);
+}
+
+TEST_F(PlaytestDriver, AShotIsAPictureOfTheScreenInTheShotFolder) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    _game.reset();
+    _game = std::make_unique<Playtest>(
+        Playtest::Options{.dataFolder = _folder.string(), .shotFolder = _folder.string(), .size = {270, 480}});
+    Scenes::Register({0, "loading", TappableScene});
+    Ok(R"(["start"])");
+    Ok(R"(["shot","first.png"])");
+
+    std::ifstream file(_folder / "first.png", std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    const nlohmann::json stats = Ok(R"(["stats"])");
+    EXPECT_GT(stats["drawCalls"].get<int>(), 0);
+    EXPECT_GT(stats["triangles"].get<int>(), 0);
+    EXPECT_FALSE(std::filesystem::exists(_folder / "../escaped.png"));
+    Error(R"(["shot","../escaped.png"])");
+    Error(R"(["shot","/tmp/x.png"])");
+    Error(R"(["shot","notes.txt"])");
 }
 
 TEST_F(PlaytestDriver, TheMonkeyIsRepeatableFromTheSeed) {

@@ -7,15 +7,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/camera/Camera.h"
 #include "platform/clients/Analytics.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/host/Device.h"
 #include "platform/host/Engine.h"
+#include "platform/host/Window.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/input/TapTarget.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiElements.h"
 #include "playtest/Protocol.h"
 
 namespace {
@@ -23,6 +30,7 @@ namespace {
 constexpr int kFinger = 0;
 constexpr float kLongestWait = 24 * 3600;  // seconds a single command may let pass
 constexpr float kShortestDrag = 0.05f;     // seconds: a drag takes at least a few frames
+constexpr int kDragsIntoView = 8;          // drags of the camera toward a target before giving up
 
 std::string Dump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -134,22 +142,62 @@ PlaytestStats Playtest::Stats() const {
 
 void Playtest::Tap(std::string_view name) {
     RequireStarted("tap");
-    const TapTarget* target = FindTarget(name);
+    std::optional<ShownTarget> target = FindTarget(name);
+    // A thing in the world off the screen is brought into view as a player would: by dragging the camera.
+    for (int drag = 0; drag < kDragsIntoView && target && !target->reachable && target->inWorld; ++drag) {
+        const Vec2 centre = Screen::SafeArea().Centre();
+        const Vec2 size = Screen::Size();
+        Vec2 step = centre - target->point;
+        const float longest = 0.35f * std::min(size.x, size.y);
+        if (Length(step) > longest) step *= longest / Length(step);
+        Drag(centre - step * 0.5f, centre + step * 0.5f, 0.3f);
+        Frames(_options.fps / 4);  // the camera eases after a drag
+        target = FindTarget(name);
+    }
     if (!target) throw CommandError("no target named \"" + std::string(name) + "\" is shown");
-    const std::optional<Vec2> point = PointOf(*target);
-    if (!point) throw CommandError("\"" + std::string(name) + "\" is not on the screen");
-    Tap(*point);
+    if (!target->reachable) {
+        throw CommandError("\"" + std::string(name) + "\" is shown but cannot be tapped: covered or off the screen");
+    }
+    Tap(target->point);
 }
 
-std::optional<Vec2> Playtest::PointOf(const TapTarget& /*target*/) const {
-    // The interface's rectangles and the live camera tell where a target is; until they are here, none is on screen.
-    return std::nullopt;
+std::vector<Playtest::ShownTarget> Playtest::ShownTargets() const {
+    std::vector<ShownTarget> shown;
+    for (const Ui::Target& element : Ui::Targets()) {
+        shown.push_back({element.name, element.point, element.reachable, false});
+    }
+    // Things in the world are tapped at the centre of their collider, seen through the main camera.
+    const Camera* camera = Camera::Main();
+    if (!camera) return shown;
+    const Rect screen{Vec2{0}, Screen::Size()};
+    const std::vector<UiElements::Element> elements = UiElements::Collect();
+    for (SceneObject* root : {&Scenes::PersistentRoot(), &Scenes::Root()}) {
+        for (const TapTarget* target : root->FindAllInChildren<TapTarget>()) {
+            const SceneObject& object = target->Object();
+            const Collider* collider = object.Find<Collider>();
+            if (!target->IsRunning() || object.Find<RectTransform>() || !collider || !collider->IsLive()) continue;
+            const std::optional<Vec3> pixel = camera->WorldToScreenPoint(object.ToWorld(collider->Centre()));
+            if (!pixel) continue;  // behind the camera
+            const Vec2 point{pixel->x, pixel->y};
+            const bool reachable = screen.Contains(point) && UiElements::TopmostAt(elements, point) < 0;
+            shown.push_back({target->_name, point, reachable, true});
+        }
+    }
+    return shown;
 }
 
 void Playtest::Shot(std::string_view file) {
     RequireStarted("shot");
     if (!IsShotName(file)) throw CommandError("shot takes a plain file name that ends in .png, like \"day.png\"");
-    throw CommandError("shot: there is no renderer to draw a picture with yet");
+    if (!Window::EnsureContext()) throw CommandError("shot: no graphics context can be made on this machine");
+    Render::DrawFrame();
+    Ui::Draw();
+    const std::string path = (std::filesystem::path{_options.shotFolder} / std::string(file)).string();
+    if (!Render::SavePng(path)) throw CommandError("shot: could not write " + path);
+    const RenderStats& drawn = Render::Stats();
+    _lastShot.drawCalls = drawn.drawCalls;
+    _lastShot.triangles = drawn.triangles;
+    _lastShot.drawMs = drawn.milliseconds;
 }
 
 void Playtest::Autoplay(float seconds) {
@@ -255,22 +303,20 @@ void Playtest::RequireStarted(std::string_view command) const {
     if (_quit) throw CommandError("the game has quit");
 }
 
-TapTarget* Playtest::FindTarget(std::string_view name) const {
-    for (SceneObject* root : {&Scenes::PersistentRoot(), &Scenes::Root()}) {
-        for (TapTarget* target : root->FindAllInChildren<TapTarget>()) {
-            if (target->_name == name && target->IsRunning()) return target;
-        }
+std::optional<Playtest::ShownTarget> Playtest::FindTarget(std::string_view name) const {
+    std::optional<ShownTarget> found;
+    for (ShownTarget& target : ShownTargets()) {
+        // Of several with one name, a reachable one is the one a player would tap.
+        if (target.name == name && (!found || (target.reachable && !found->reachable))) found = std::move(target);
     }
-    return nullptr;
+    return found;
 }
 
 std::vector<std::string> Playtest::Targets() const {
     std::vector<std::string> names;
-    if (!_started) return names;
-    for (SceneObject* root : {&Scenes::PersistentRoot(), &Scenes::Root()}) {
-        for (TapTarget* target : root->FindAllInChildren<TapTarget>()) {
-            if (target->IsRunning() && PointOf(*target)) names.push_back(target->_name);
-        }
+    if (!_started || _quit) return names;
+    for (const ShownTarget& target : ShownTargets()) {
+        if (target.reachable) names.push_back(target.name);
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

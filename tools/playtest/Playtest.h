@@ -14,7 +14,6 @@
 #include "platform/timing/DateTime.h"
 
 class Engine;
-class TapTarget;
 
 /// One analytics event as the game reported it.
 struct ReportedEvent {
@@ -89,9 +88,15 @@ private:
     void Frame();
     void Frames(int count);
     void RequireStarted(std::string_view command) const;
-    TapTarget* FindTarget(std::string_view name) const;
-    /// The screen point of a target, or none when it is not on the screen.
-    std::optional<Vec2> PointOf(const TapTarget& target) const;
+    /// A named thing that is shown, and where on the screen it would be tapped.
+    struct ShownTarget {
+        std::string name;
+        Vec2 point{0};
+        bool reachable = false;  // on the screen, and nothing of the interface over it
+        bool inWorld = false;    // a thing in the world, which the camera can be dragged to
+    };
+    std::vector<ShownTarget> ShownTargets() const;
+    std::optional<ShownTarget> FindTarget(std::string_view name) const;
     std::string Dispatch(const struct Command& command);
     std::string PickSensibly(const std::vector<std::string>& shown);
 
