@@ -106,8 +106,8 @@ std::vector<ReportedEvent> Playtest::Events() {
     std::vector<ReportedEvent> events;
     for (const AnalyticsEvent& event : Analytics::TakeEvents()) {
         nlohmann::json params = nlohmann::json::object();
-        for (const auto& [key, value] : event.params) {
-            std::visit([&](const auto& held) { params[key] = held; }, value);
+        for (const auto& param : event.params) {
+            std::visit([&](const auto& held) { params[param.first] = held; }, param.second);
         }
         events.push_back({event.name, Dump(params)});
     }

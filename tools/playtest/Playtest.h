@@ -63,7 +63,7 @@ public:
     /// The names of all that is shown and can be tapped.
     std::vector<std::string> Targets() const;
     /// Throws when no such target is shown.
-    void Tap(std::string_view target);
+    void Tap(std::string_view name);
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, float seconds);
     void Pinch(float factor);

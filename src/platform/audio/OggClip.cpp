@@ -54,7 +54,8 @@ std::optional<SoundSamples> DecodeOgg(std::string_view bytes) {
         const int got = stb_vorbis_get_samples_short_interleaved(vorbis.get(), info.channels, chunk.data(),
                                                                  static_cast<int>(chunk.size()));
         if (got <= 0) break;
-        sound.samples.insert(sound.samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+        sound.samples.insert(sound.samples.end(), chunk.begin(),
+                             chunk.begin() + static_cast<std::ptrdiff_t>(got) * info.channels);
     }
     if (sound.samples.empty()) return std::nullopt;
     return sound;
