@@ -203,6 +203,14 @@ TEST_F(PlaytestDriver, TapsTargetsByNameWhereAPlayerWould) {
     EXPECT_NE(Error(R"(["tap","world/far"])").find("cannot be tapped"), std::string::npos);
 }
 
+TEST_F(PlaytestDriver, AutoplayTapsWhatIsShownByTouchesAlone) {
+    Scenes::Register({0, "loading", TappableScene});
+    Ok(R"(["start"])");
+    Ok(R"(["autoplay",10])");
+    EXPECT_GE(std::count(Witness::seen.begin(), Witness::seen.end(), "craft"), 3);
+    EXPECT_TRUE(Ok(R"(["stats"])")["errors"].empty());
+}
+
 TEST_F(PlaytestDriver, AShotIsAPictureOfTheScreenInTheShotFolder) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     _game.reset();
