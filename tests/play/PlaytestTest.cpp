@@ -13,6 +13,7 @@
 #include "platform/render/ModelRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
 #include "platform/timing/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -231,6 +232,30 @@ TEST_F(PlaytestDriver, AShotIsAPictureOfTheScreenInTheShotFolder) {
     Error(R"(["shot","../escaped.png"])");
     Error(R"(["shot","/tmp/x.png"])");
     Error(R"(["shot","notes.txt"])");
+}
+
+/// Counts the launches in the save.
+class LaunchCounter : public Component {
+    void OnStart() override { Prefs::SetInt("launches", Prefs::GetInt("launches") + 1); }
+};
+
+TEST_F(PlaytestDriver, ARestartKeepsTheSaveOfTheRunBefore) {
+    Scenes::Register({0, "loading", [](SceneAssembly& scene) { scene.root.AddChild("counter").Add<LaunchCounter>(); }});
+    Ok(R"(["start"])");
+    _game->Restart();
+    _game->Restart();
+    EXPECT_EQ(Ok(R"(["keys"])")["launches"], 3);
+}
+
+TEST_F(PlaytestDriver, AGameInTheBackgroundTakesNoInput) {
+    Ok(R"(["start"])");
+    Ok(R"(["pause"])");
+    for (const char* line : {R"(["tap",5,5])", R"(["drag",1,1,9,9,0.2])", R"(["pinch",2])", R"(["key","F1"])"}) {
+        EXPECT_NE(Error(line).find("resume"), std::string::npos) << line;
+    }
+    Ok(R"(["resume"])");
+    Ok(R"(["tap",5,5])");
+    EXPECT_EQ(Witness::seen, (std::vector<std::string>{"pause", "resume", "began 5,5", "ended 5,5"}));
 }
 
 TEST_F(PlaytestDriver, TheMonkeyIsRepeatableFromTheSeed) {

@@ -72,11 +72,7 @@ Playtest::Playtest(Options options) : _options(std::move(options)), _random(_opt
     Device::Set(facts);
     // Links are noted, never opened: nothing leaves the machine in a test.
     Device::SetUrlOpener([](const std::string& url) { Log::Info("a link would open: " + url); });
-    _engine = std::make_unique<Engine>(EngineOptions{.dataFolder = _options.dataFolder,
-                                                     .seed = _options.seed,
-                                                     .display = false,
-                                                     .drawEveryFrame = false,
-                                                     .screenSize = _options.size});
+    _engine = MakeEngine();
     Analytics::TakeEvents();
 }
 
@@ -90,6 +86,7 @@ void Playtest::Start(std::string_view scene) {
     if (_started) throw CommandError("the game has started already");
     const int index = SceneIndex(scene.empty() ? "loading" : scene);
     _started = true;
+    _scene = std::string(scene);
     Scenes::Load(index);
     // The switch comes at the end of a frame, the start steps in the next.
     Frames(2);
@@ -132,6 +129,23 @@ void Playtest::Quit() {
     _quit = true;
 }
 
+void Playtest::Restart() {
+    RequireStarted("restart");
+    Quit();
+    _engine.reset();
+    _engine = MakeEngine();
+    _started = _paused = _quit = false;
+    Start(_scene);
+}
+
+std::unique_ptr<Engine> Playtest::MakeEngine() const {
+    return std::make_unique<Engine>(EngineOptions{.dataFolder = _options.dataFolder,
+                                                  .seed = _options.seed,
+                                                  .display = false,
+                                                  .drawEveryFrame = false,
+                                                  .screenSize = _options.size});
+}
+
 PlaytestStats Playtest::Stats() const {
     PlaytestStats stats = _lastShot;
     stats.scene = Scenes::CurrentIndex();
@@ -141,7 +155,7 @@ PlaytestStats Playtest::Stats() const {
 }
 
 void Playtest::Tap(std::string_view name) {
-    RequireStarted("tap");
+    RequireRunning("tap");
     std::optional<ShownTarget> target = FindTarget(name);
     // A thing in the world off the screen is brought into view as a player would: by dragging the camera.
     for (int drag = 0; drag < kDragsIntoView && target && !target->reachable && target->inWorld; ++drag) {
@@ -257,7 +271,7 @@ bool Playtest::WaitUntil(const std::function<bool()>& done, float seconds) {
 const PrefTable& Playtest::Keys() const { return Prefs::All(); }
 
 void Playtest::Tap(Vec2 point) {
-    RequireStarted("tap");
+    RequireRunning("tap");
     Input::QueueTouch(kFinger, TouchPhase::Began, point);
     Frame();
     Input::QueueTouch(kFinger, TouchPhase::Ended, point);
@@ -265,7 +279,7 @@ void Playtest::Tap(Vec2 point) {
 }
 
 void Playtest::Drag(Vec2 from, Vec2 to, float seconds) {
-    RequireStarted("drag");
+    RequireRunning("drag");
     if (!std::isfinite(seconds) || seconds < 0 || seconds > 60) throw CommandError("drag takes 0 to 60 seconds");
     const int steps = std::max(2, static_cast<int>(std::lround(std::max(seconds, kShortestDrag) * _options.fps)));
     Input::QueueTouch(kFinger, TouchPhase::Began, from);
@@ -279,14 +293,14 @@ void Playtest::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void Playtest::Pinch(float factor) {
-    RequireStarted("pinch");
+    RequireRunning("pinch");
     if (!std::isfinite(factor) || factor <= 0) throw CommandError("pinch takes a factor above 0");
     Input::QueuePinch(factor);
     Frame();
 }
 
 void Playtest::Key(std::string_view name) {
-    RequireStarted("key");
+    RequireRunning("key");
     if (name.empty()) throw CommandError("key needs a name, like \"F1\"");
     Input::QueueKey(name);
     Frame();
@@ -296,6 +310,12 @@ void Playtest::SetClock(DateTime now) { _clockAtStart = now.AddSeconds(-_elapsed
 
 void Playtest::Frames(int count) {
     for (int i = 0; i < count && !_quit; ++i) Frame();
+}
+
+void Playtest::RequireRunning(std::string_view command) const {
+    RequireStarted(command);
+    if (_paused)
+        throw CommandError(std::string(command) + " reaches no game in the background: send [\"resume\"] first");
 }
 
 void Playtest::RequireStarted(std::string_view command) const {

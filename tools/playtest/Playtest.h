@@ -73,6 +73,8 @@ public:
     void Resume();
     void Quit();
     bool HasQuit() const { return _quit; }
+    /// Quits, then launches again on the same save and clock, in the scene it started in before.
+    void Restart();
     /// Plays by touches alone: taps what is shown, most useful first.
     void Autoplay(float seconds);
     /// Random taps, drags, pinches and pauses, from the seed.
@@ -88,6 +90,9 @@ private:
     void Frame();
     void Frames(int count);
     void RequireStarted(std::string_view command) const;
+    /// Started, and not in the background.
+    void RequireRunning(std::string_view command) const;
+    std::unique_ptr<Engine> MakeEngine() const;
     /// A named thing that is shown, and where on the screen it would be tapped.
     struct ShownTarget {
         std::string name;
@@ -106,6 +111,7 @@ private:
     DateTime _clockAtStart;
     double _elapsed = 0;  // simulated seconds since launch
     std::size_t _eventsSeen = 0;
+    std::string _scene;  // as `Start` was given it
     bool _started = false;
     bool _paused = false;
     bool _quit = false;
