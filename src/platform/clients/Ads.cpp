@@ -25,7 +25,9 @@ struct Service {
     bool ageRestricted = false;
     bool verbose = false;
     int failure = 0;
+    Life loadedOwner[2];
     std::function<void(const std::string&)> loaded[2];
+    Life failedOwner[2];
     std::function<void(const std::string&, int)> failed[2];
     std::vector<Request> requests;
     std::set<std::pair<AdUnitKind, std::string>> ready;
@@ -53,22 +55,25 @@ void Initialize(const std::string& serviceKey) {
 }
 
 bool IsInitialized() { return TheService().initialized; }
-void SetHasUserConsent(bool consent) { TheService().consent = consent; }
-void SetIsAgeRestrictedUser(bool restricted) { TheService().ageRestricted = restricted; }
+void SetConsent(bool consent) { TheService().consent = consent; }
+void SetAgeRestricted(bool restricted) { TheService().ageRestricted = restricted; }
 void SetVerboseLogging(bool verbose) { TheService().verbose = verbose; }
 
-void ShowDebugger() {
+void OpenDebugger() {
     const Service& service = TheService();
     Log::Info(std::string("Ads: started ") + (service.initialized ? "yes" : "no") + ", consent " +
               (service.consent ? "given" : "not given") + ", age restricted " + (service.ageRestricted ? "yes" : "no") +
               ", units loaded " + std::to_string(service.ready.size()));
 }
 
-void SetLoadedListener(AdUnitKind kind, std::function<void(const std::string&)> listener) {
+void SetLoadedListener(AdUnitKind kind, const Tracked& owner, std::function<void(const std::string&)> listener) {
+    TheService().loadedOwner[IndexOf(kind)] = owner.GetLife();
     TheService().loaded[IndexOf(kind)] = std::move(listener);
 }
 
-void SetLoadFailedListener(AdUnitKind kind, std::function<void(const std::string&, int)> listener) {
+void SetLoadFailedListener(AdUnitKind kind, const Tracked& owner,
+                           std::function<void(const std::string&, int)> listener) {
+    TheService().failedOwner[IndexOf(kind)] = owner.GetLife();
     TheService().failed[IndexOf(kind)] = std::move(listener);
 }
 
@@ -98,13 +103,17 @@ void Step() {
     for (const Request& request : answered) {
         const int index = IndexOf(request.kind);
         const int code = service.initialized ? service.failure : kNotInitialized;
+        // Copied, since a listener may set another.
         if (code == 0) {
             service.ready.insert({request.kind, request.unitId});
             if (service.verbose) Log::Info("Ads: loaded " + request.unitId);
-            if (service.loaded[index]) Errors::Guard([&] { service.loaded[index](request.unitId); });
+            const auto listener = service.loaded[index];
+            if (listener && service.loadedOwner[index].IsAlive()) Errors::Guard([&] { listener(request.unitId); });
         } else {
             if (service.verbose) Log::Info("Ads: " + request.unitId + " failed to load, code " + std::to_string(code));
-            if (service.failed[index]) Errors::Guard([&] { service.failed[index](request.unitId, code); });
+            const auto listener = service.failed[index];
+            if (listener && service.failedOwner[index].IsAlive())
+                Errors::Guard([&] { listener(request.unitId, code); });
         }
     }
 }
@@ -114,12 +123,9 @@ void Reset() { TheService() = Service{}; }
 }  // namespace Ads
 
 AdUnitLoader::AdUnitLoader(AdUnitKind kind, std::string unitId) : _kind(kind), _unitId(std::move(unitId)) {
-    Ads::SetLoadedListener(_kind, [life = GetLife(), this](const std::string& unitId) {
-        if (life.IsAlive()) OnLoaded(unitId);
-    });
-    Ads::SetLoadFailedListener(_kind, [life = GetLife(), this](const std::string& unitId, int code) {
-        if (life.IsAlive()) OnLoadFailed(unitId, code);
-    });
+    Ads::SetLoadedListener(_kind, *this, [this](const std::string& unitId) { OnLoaded(unitId); });
+    Ads::SetLoadFailedListener(_kind, *this,
+                               [this](const std::string& unitId, int code) { OnLoadFailed(unitId, code); });
 }
 
 void AdUnitLoader::Load() { Ads::Load(_kind, _unitId); }

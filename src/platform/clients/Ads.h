@@ -11,16 +11,22 @@ enum class AdUnitKind { Interstitial, Rewarded };
 /// Callbacks come on the main thread, from the frame loop.
 namespace Ads {
 
+/// The key is a setting, never built in; it is not logged.
 void Initialize(const std::string& serviceKey);
 bool IsInitialized();
-void SetHasUserConsent(bool consent);
-void SetIsAgeRestrictedUser(bool restricted);
+/// Whether the player agreed to personalised ads.
+void SetConsent(bool consent);
+/// Whether the player is under the age that ads may be aimed at.
+void SetAgeRestricted(bool restricted);
 void SetVerboseLogging(bool verbose);
-void ShowDebugger();
+/// Logs what the service knows: started, consent, loaded units.
+void OpenDebugger();
 
-/// Each kind of unit has one listener of each sort; a later one takes the place of the earlier.
-void SetLoadedListener(AdUnitKind kind, std::function<void(const std::string& unitId)> listener);
-void SetLoadFailedListener(AdUnitKind kind, std::function<void(const std::string& unitId, int code)> listener);
+/// Each kind of unit has one listener of each sort, heard for as long as its owner exists; a later one takes the place
+/// of the earlier.
+void SetLoadedListener(AdUnitKind kind, const Tracked& owner, std::function<void(const std::string& unitId)> listener);
+void SetLoadFailedListener(AdUnitKind kind, const Tracked& owner,
+                           std::function<void(const std::string& unitId, int code)> listener);
 void Load(AdUnitKind kind, const std::string& unitId);
 bool IsLoaded(AdUnitKind kind, const std::string& unitId);
 

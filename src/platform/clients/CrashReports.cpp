@@ -5,6 +5,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 
 #include <execinfo.h>
 #include <fcntl.h>
@@ -13,6 +15,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
 #include "platform/timing/DateTime.h"
 
 namespace {
@@ -108,9 +111,32 @@ void OnFatalSignal(int signal) {
     ::raise(signal);
 }
 
-/// The attributes, as lines of the report.
+/// The machine's identifier from the save; a new one at the first start. It comes from the system's entropy, not
+/// from the game's random source, so that the game's draws stay the same.
+std::string MachineId() {
+    std::string id = Prefs::GetString(CrashReports::kMachineIdKey);
+    if (id.size() == 32) return id;
+    std::random_device entropy;
+    constexpr char kHex[] = "0123456789abcdef";
+    id.clear();
+    for (int i = 0; i < 8; ++i) {
+        const unsigned bits = entropy();
+        for (int nibble = 0; nibble < 4; ++nibble) id += kHex[(bits >> (4 * nibble)) & 15];
+    }
+    Prefs::SetString(CrashReports::kMachineIdKey, id);
+    return id;
+}
+
+std::string gMachineId;
+
+// A fault in a callback can come back on every frame: each text is reported once a run, and only so many in all, so
+// that the folder cannot fill the disk.
+constexpr std::size_t kMostErrorReports = 100;
+std::set<std::string> gReported;
+
+/// The machine and the attributes, as lines of the report.
 std::string HeaderText() {
-    std::string text = "attributes:\n";
+    std::string text = "machine: " + gMachineId + "\nattributes:\n";
     for (const auto& [key, value] : gAttributes) text += "  " + key + ": " + value + "\n";
     return text;
 }
@@ -142,6 +168,7 @@ void Start(const std::string& endpoint, const std::string& folder, const CrashAt
     gEndpoint = endpoint;
     gFolderPath = folder;
     gAttributes = attributes;
+    gMachineId = MachineId();
     std::memcpy(gFolder, folder.c_str(), folder.size() + 1);
     const std::string header = HeaderText();
     gHeaderSize = std::min(header.size(), sizeof gHeader);
@@ -177,13 +204,16 @@ void Stop() {
     sigaltstack(&stack, nullptr);
     gAlternateStack.reset();
     gEndpoint.clear();
+    gReported.clear();
     gStarted = false;
 }
 
 bool IsStarted() { return gStarted; }
 
 void ReportError(const std::string& text) {
-    if (gStarted) WriteErrorReport(text);
+    if (!gStarted || gReported.size() >= kMostErrorReports || !gReported.insert(text).second) return;
+    WriteErrorReport(text);
+    if (gReported.size() == kMostErrorReports) Log::Warning("No more errors are reported in this run");
 }
 
 }  // namespace CrashReports

@@ -23,6 +23,7 @@ struct Service {
     std::vector<Notification> shown;
     int lastId = 0;
     std::optional<Notification> openedWith;
+    Life listenerOwner;
     std::function<void(const Notification&)> listener;
 };
 
@@ -136,11 +137,7 @@ void Open(const std::string& folder) {
     if (!TakeDue(service).empty()) Save(service);
 }
 
-void Close() {
-    auto listener = std::move(TheService().listener);
-    TheService() = Service{};
-    TheService().listener = std::move(listener);
-}
+void Close() { TheService() = Service{}; }
 
 void RegisterChannel(const NotificationChannel& channel) {
     Service& service = TheService();
@@ -181,7 +178,8 @@ void Remove(int id) {
 
 std::optional<Notification> OpenedWith() { return TheService().openedWith; }
 
-void SetReceivedListener(std::function<void(const Notification&)> listener) {
+void SetReceivedListener(const Tracked& owner, std::function<void(const Notification&)> listener) {
+    TheService().listenerOwner = owner.GetLife();
     TheService().listener = std::move(listener);
 }
 
@@ -205,7 +203,9 @@ void Step() {
     if (due.empty()) return;
     Save(service);
     for (const Notification& n : due) {
-        if (service.listener) Errors::Guard([&] { service.listener(n); });
+        // Copied, since the listener may set another.
+        const auto listener = service.listener;
+        if (listener && service.listenerOwner.IsAlive()) Errors::Guard([&] { listener(n); });
     }
 }
 

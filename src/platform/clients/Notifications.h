@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/timing/DateTime.h"
 
 struct NotificationChannel {
@@ -44,8 +45,8 @@ void Cancel(int id);
 void Remove(int id);
 /// The one that opened the game, if any.
 std::optional<Notification> OpenedWith();
-/// A callback for one that comes due while the game runs, on the main thread.
-void SetReceivedListener(std::function<void(const Notification&)> listener);
+/// A callback for one that comes due while the game runs, on the main thread, for as long as `owner` exists.
+void SetReceivedListener(const Tracked& owner, std::function<void(const Notification&)> listener);
 
 std::vector<Notification> Scheduled();
 std::vector<Notification> Shown();

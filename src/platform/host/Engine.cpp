@@ -8,6 +8,8 @@
 #include "platform/clients/Ads.h"
 #include "platform/clients/Analytics.h"
 #include "platform/clients/Clients.h"
+#include "platform/clients/CrashReports.h"
+#include "platform/clients/Haptics.h"
 #include "platform/clients/Notifications.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
@@ -44,6 +46,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
         Analytics::SetClient(std::make_unique<LocalAnalytics>(_options.dataFolder + "/analytics.jsonl"));
     }
     Notifications::Open(_options.dataFolder);
+    // The events of an earlier run are not this one's.
+    Analytics::TakeEvents();
     // Only a game with a window is heard; tests and the playtest keep time in silence.
     Audio::AllowDevice(_options.display);
 }
@@ -64,6 +68,8 @@ Engine::~Engine() {
     Notifications::Close();
     Analytics::SetClient(nullptr);
     Ads::Reset();
+    CrashReports::Stop();
+    Haptics::Shutdown();
     Input::Reset();
     Device::ResetQuitRequest();
 }

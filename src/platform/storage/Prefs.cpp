@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -125,6 +126,9 @@ PrefTable ReadTable(sqlite3* db) {
             table.emplace(key, static_cast<int>(sqlite3_column_int64(*select, 2)));
         } else if (type == kFloat && stored == SQLITE_FLOAT) {
             table.emplace(key, static_cast<float>(sqlite3_column_double(*select, 2)));
+        } else if (type == kFloat && stored == SQLITE_NULL) {
+            // The store keeps a float that is not a number as no value.
+            table.emplace(key, std::numeric_limits<float>::quiet_NaN());
         } else if (type == kText && stored == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(*select, 2));
             table.emplace(key, std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(*select, 2))));
@@ -168,7 +172,9 @@ void SetAside(const fs::path& path) {
     const std::string stamp = ".damaged-" + TimeStamp();
     std::string ending = stamp;
     for (int n = 2; fs::exists(Beside(path, ending)); ++n) ending = stamp + "-" + std::to_string(n);
-    for (const char* part : {"", "-wal", "-shm"}) {
+    // The journal first: a stop part way leaves the damaged file where it is, to be found again, and never a journal
+    // beside a new file.
+    for (const char* part : {"-wal", "-shm", ""}) {
         const fs::path from = Beside(path, part);
         std::error_code error;
         if (fs::exists(from, error)) fs::rename(from, Beside(path, ending + part));

@@ -25,8 +25,8 @@ void Flush();
 const PrefTable& All();
 
 /// Opens the save in `folder`, creating it when new. A damaged file is set aside under a new name and the copy made at
-/// the last good start takes its place; every good start makes that copy anew. Throws a `StartError` when another game
-/// holds the folder or it cannot be used.
+/// the last good start takes its place; every good start makes that copy anew. Keys set before it are dropped. Throws a
+/// `StartError` when another game holds the folder or it cannot be used.
 void Open(const std::string& folder);
 /// A save that lives in memory only, as the tests use. This is also the state before any `Open`.
 void OpenInMemory();

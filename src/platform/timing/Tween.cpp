@@ -28,8 +28,8 @@ struct TweenState {
     virtual bool Advance(float seconds);
     /// Jumps to where it ends.
     virtual void JumpToEnd();
-    /// A sequence's shows the start of every tween in it.
-    virtual void Rewind() {}
+    /// Sets its clock back to its start, as a sequence that plays it again does.
+    virtual void Restart() {}
 
     bool OwnersAlive() const {
         for (const Life& link : links) {
@@ -39,9 +39,9 @@ struct TweenState {
     }
     bool IsForever() const { return loops == kForever; }
     /// Seconds from its start to its end after the delay; for endless loops, one pass.
-    float Span() const { return duration * static_cast<float>(IsForever() ? 1 : std::max(1, loops)); }
+    virtual float Span() const { return duration * static_cast<float>(IsForever() ? 1 : std::max(1, loops)); }
     /// Shows the value at `time` seconds after the delay, within `Span`.
-    void Evaluate(float time);
+    virtual void Evaluate(float time);
     bool EndsAtTarget() const { return kind == LoopKind::Restart || IsForever() || std::max(1, loops) % 2 == 1; }
     /// Runs the completion and the kill callbacks.
     void Finish();
@@ -258,6 +258,7 @@ struct SequenceState : TweenState {
     float lastStart = 0;
     double position = 0;  // within the pass
     int pass = 0;
+    double elapsed = 0;  // over all passes
 
     SequenceState() { ease = Ease::Linear; }
 
@@ -311,12 +312,27 @@ struct SequenceState : TweenState {
         position = to;
     }
 
-    void Rewind() override {
+    float Span() const override { return Length() * static_cast<float>(IsForever() ? 1 : std::max(1, loops)); }
+
+    /// Inside another sequence it plays forward to where that one's clock says.
+    void Evaluate(float at) override {
+        if (at > elapsed) Play(at - elapsed);
+    }
+
+    void Rewind() {
         for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
             entry->done = false;
-            if (entry->tween && entry->tween->begun && entry->tween->OwnersAlive()) entry->tween->Evaluate(0);
+            if (!entry->tween || !entry->tween->begun || !entry->tween->OwnersAlive()) continue;
+            entry->tween->Restart();
+            entry->tween->Evaluate(0);
         }
         position = 0;
+    }
+
+    void Restart() override {
+        Rewind();
+        pass = 0;
+        elapsed = 0;
     }
 
     bool Advance(float seconds) override {
@@ -331,6 +347,7 @@ struct SequenceState : TweenState {
     /// Moves the clock on by `left` seconds, through as many passes as that takes; true at the end of the last.
     bool Play(double left) {
         const double length = Length();
+        elapsed += left;
         for (;;) {
             const double passLeft = Backward() ? position : length - position;
             if (left + kTimeTolerance < passLeft) {
@@ -359,11 +376,16 @@ struct SequenceState : TweenState {
     }
 
     void JumpToEnd() override {
-        if (!Backward()) PlayForward(Length());
-        for (Entry& entry : entries) {
-            if (entry.tween && !entry.done && entry.tween->begun && entry.tween->OwnersAlive()) entry.tween->Finish();
+        if (EndsAtTarget()) {
+            // Out of a pass going back, the tweens play forward to their ends once more.
+            if (Backward()) {
+                for (Entry& entry : entries) entry.done = false;
+            }
+            PlayForward(Length());
+        } else {
+            if (!Backward()) PlayForward(Length());
+            PlayBackward(0);
         }
-        if (!EndsAtTarget()) PlayBackward(0);
     }
 };
 

@@ -20,7 +20,7 @@ public:
     Tween() = default;
     explicit Tween(std::weak_ptr<TweenState> state) : _state(std::move(state)) {}
 
-    /// The default is quadratic out.
+    /// The default is quadratic out; punches, shakes and sequences keep their own curve and default to linear.
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
     /// `count` passes in all, or `kForever`.
@@ -34,7 +34,7 @@ public:
     Tween OnKill(std::function<void()> call) const;
 
     bool IsActive() const;
-    /// Stops it where it is; it never completes.
+    /// Stops it where it is; it never completes. A tween inside a sequence goes with its sequence.
     void Kill() const;
     /// Jumps to the end and completes it now.
     void Complete() const;
@@ -44,7 +44,8 @@ protected:
     std::weak_ptr<TweenState> _state;
 };
 
-/// Tweens played one after another. Each takes its starting value when its turn comes.
+/// Tweens played one after another. Each takes its starting value when its turn comes. Only a tween that has not begun
+/// can join one; an endless one plays a single pass there. Going back, in a back-and-forth loop, runs no calls.
 class Sequence : public Tween {
 public:
     using Tween::Tween;

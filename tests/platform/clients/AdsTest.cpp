@@ -10,15 +10,16 @@ class AdService : public EngineTest {
 protected:
     AdService() {
         Ads::Initialize("local-key");
-        Ads::SetHasUserConsent(true);
-        Ads::SetIsAgeRestrictedUser(false);
+        Ads::SetConsent(true);
+        Ads::SetAgeRestricted(false);
     }
 };
 
 TEST_F(AdService, LoadsAUnitAFrameAfterTheAskAndCallsBackFromTheFrameLoop) {
     std::vector<std::string> loaded;
-    Ads::SetLoadedListener(AdUnitKind::Rewarded, [&](const std::string& unit) { loaded.push_back(unit); });
-    Ads::SetLoadedListener(AdUnitKind::Interstitial, [&](const std::string& unit) { loaded.push_back("i:" + unit); });
+    Ads::SetLoadedListener(AdUnitKind::Rewarded, Root(), [&](const std::string& unit) { loaded.push_back(unit); });
+    Ads::SetLoadedListener(AdUnitKind::Interstitial, Root(),
+                           [&](const std::string& unit) { loaded.push_back("i:" + unit); });
     Step();
     Ads::Load(AdUnitKind::Rewarded, "rewarded-1");
     Ads::Load(AdUnitKind::Interstitial, "inter-1");
@@ -33,7 +34,8 @@ TEST_F(AdService, LoadsAUnitAFrameAfterTheAskAndCallsBackFromTheFrameLoop) {
 TEST_F(AdService, AServiceThatWasNotStartedFailsItsLoads) {
     Ads::Reset();
     std::vector<int> codes;
-    Ads::SetLoadFailedListener(AdUnitKind::Interstitial, [&](const std::string&, int code) { codes.push_back(code); });
+    Ads::SetLoadFailedListener(AdUnitKind::Interstitial, Root(),
+                               [&](const std::string&, int code) { codes.push_back(code); });
     Ads::Load(AdUnitKind::Interstitial, "inter-1");
     Step();
     ASSERT_EQ(codes.size(), 1u);

@@ -15,15 +15,19 @@ protected:
     NotificationFolder() : _folder(fs::temp_directory_path() / ("quillmere-notes-" + std::to_string(getpid()))) {
         fs::remove_all(_folder);
         DeviceClock::SetSource([this] { return _now; });
-        Notifications::SetReceivedListener([this](const Notification& n) { _received.push_back(n); });
-        Notifications::Open(_folder.string());
+        Start();
         Notifications::RegisterChannel({"quillmere", "quillmereChannel", "Generic notifications quillmere game", 3});
     }
     ~NotificationFolder() override {
-        Notifications::SetReceivedListener({});
         Notifications::Open("");
         DeviceClock::SetSource({});
         fs::remove_all(_folder);
+    }
+
+    /// As the game starts: the kept ones are read, and the game listens.
+    void Start() {
+        Notifications::Open(_folder.string());
+        Notifications::SetReceivedListener(_listener, [this](const Notification& n) { _received.push_back(n); });
     }
 
     int ScheduleIn(double hours, int number, std::string title = "Come back") {
@@ -34,6 +38,7 @@ protected:
     fs::path _folder;
     DateTime _now = *DateTime::Parse("2026-12-29 10:00:00");
     std::vector<Notification> _received;
+    Tracked _listener;
 };
 
 TEST_F(NotificationFolder, DeliversEachWhenDueInTheOrderOfTheirTimes) {
@@ -78,7 +83,7 @@ TEST_F(NotificationFolder, KeepsThemAcrossRunsAndShowsThoseDueMeanwhileWithoutAC
     Notifications::Close();
 
     _now = _now.AddHours(24);
-    Notifications::Open(_folder.string());
+    Start();
     EXPECT_TRUE(_received.empty()) << "the game did not run when it came due";
     ASSERT_EQ(Notifications::Shown().size(), 1u);
     EXPECT_EQ(Notifications::Shown()[0].title, "Eight");
@@ -92,6 +97,18 @@ TEST_F(NotificationFolder, KeepsThemAcrossRunsAndShowsThoseDueMeanwhileWithoutAC
     _now = _now.AddHours(70);
     Notifications::Step();
     ASSERT_EQ(_received.size(), 2u) << "the channel is kept too";
+}
+
+TEST_F(NotificationFolder, AListenerWhoseOwnerIsGoneIsNotCalled) {
+    auto owner = std::make_unique<Tracked>();
+    int heard = 0;
+    Notifications::SetReceivedListener(*owner, [&](const Notification&) { ++heard; });
+    ScheduleIn(1, 1);
+    owner.reset();
+    _now = _now.AddHours(2);
+    Notifications::Step();
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(Notifications::Shown().size(), 1u) << "it is shown all the same";
 }
 
 TEST_F(NotificationFolder, RefusesAnUnregisteredChannelAndSurvivesABadFile) {

@@ -1,6 +1,8 @@
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -54,7 +56,13 @@ TEST_F(PrefsFolder, KeysKeepTheirTypeAcrossARestart) {
     Prefs::SetInt("three", 3);
     Prefs::SetFloat("three_float", 3);
     Prefs::SetString("three_text", "3");
+    Prefs::SetFloat("broken", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetFloat("endless", std::numeric_limits<float>::infinity());
     Reopen();
+
+    EXPECT_TRUE(FilesContaining(".damaged-").empty()) << "odd floats are no damage";
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("broken")));
+    EXPECT_EQ(Prefs::GetFloat("endless"), std::numeric_limits<float>::infinity());
 
     EXPECT_EQ(Prefs::GetInt("GEMS_AMOUNT"), -2147483647 - 1);
     EXPECT_EQ(Prefs::GetFloat("volume"), 0.1f);
@@ -68,7 +76,7 @@ TEST_F(PrefsFolder, KeysKeepTheirTypeAcrossARestart) {
     EXPECT_EQ(Prefs::GetInt("absent", 5), 5);
     EXPECT_TRUE(Prefs::HasKey("three_text"));
     EXPECT_FALSE(Prefs::HasKey("absent"));
-    EXPECT_EQ(Prefs::All().size(), 7u);
+    EXPECT_EQ(Prefs::All().size(), 9u);
     EXPECT_EQ(Prefs::All().at("three_float"), PrefValue{3.f});
 }
 

@@ -9,11 +9,13 @@
 #include "platform/timing/Time.h"
 #include "platform/timing/Tween.h"
 
-// Counts every allocation of the program, so that a test can show that a stretch of frames makes none.
+// Counts every allocation of the program, so that a test can show that a stretch of frames makes none. The address
+// sanitizer brings its own allocator, and there the count is not kept.
 namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
 
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
     ++gAllocations;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
@@ -21,6 +23,10 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+constexpr bool kCountsAllocations = true;
+#else
+constexpr bool kCountsAllocations = false;
+#endif
 
 namespace {
 
@@ -293,6 +299,30 @@ TEST_F(Tweening, ADelayedSequenceWaitsAndReportsEachStep) {
     EXPECT_EQ(updates, 9);
 }
 
+TEST_F(Tweening, ASequenceInASequencePlaysInItsTurn) {
+    std::vector<std::string> order;
+    float inner = 0;
+    Sequence nested = Tweens::NewSequence(_owner)
+                          .AppendCallback([&] { order.push_back("inner start"); })
+                          .Append(Tweens::Value(_owner, 0, 1, 0.5f, [&](float v) { inner = v; }))
+                          .AppendCallback([&] { order.push_back("inner end"); });
+    Tweens::NewSequence(_owner)
+        .AppendInterval(0.5f)
+        .Append(nested)
+        .AppendCallback([&] { order.push_back("outer end"); })
+        .SetLoops(2);
+    Play(0.5f);
+    EXPECT_TRUE(order.empty());
+    Play(0.25f);
+    EXPECT_GT(inner, 0.5f);
+    EXPECT_LT(inner, 1);
+    Play(0.25f);
+    EXPECT_EQ(order, (std::vector<std::string>{"inner start", "inner end", "outer end"}));
+    Play(1);
+    EXPECT_EQ(order.size(), 6u) << "the second pass plays the inner one again";
+    EXPECT_EQ(inner, 1);
+}
+
 TEST_F(Tweening, KillingASequenceStopsWhatIsInIt) {
     float value = 0;
     Sequence sequence = Tweens::NewSequence(_owner).Append(
@@ -318,6 +348,7 @@ TEST_F(Tweening, AFaultInACallbackIsReportedAndTheOthersGoOn) {
 }
 
 TEST_F(Tweening, AThousandRunningTweensStepWithoutAllocating) {
+    if (!kCountsAllocations) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     std::vector<float> values(1000);
     for (int i = 0; i < 1000; ++i) {
         Tweens::Value(_owner, 0, 1, 100, [&values, i](float v) { values[i] = v; }).SetLoops(kForever);
@@ -327,6 +358,34 @@ TEST_F(Tweening, AThousandRunningTweensStepWithoutAllocating) {
     Frames(60, 1.f / 60);
     EXPECT_EQ(gAllocations - before, 0);
     EXPECT_GT(values[999], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Tweening, CompletingASequenceRunsWhatIsLeftOfItAndLandsWhereItsLastPassEnds) {
+    struct Case {
+        int loops;
+        LoopKind kind;
+        float end;
+    };
+    for (const Case& c :
+         {Case{1, LoopKind::Restart, 2}, Case{2, LoopKind::BackAndForth, 0}, Case{3, LoopKind::BackAndForth, 2}}) {
+        SCOPED_TRACE(c.loops);
+        float value = -1;
+        _calls.clear();
+        Sequence sequence = Tweens::NewSequence(_owner)
+                                .Append(Tweens::Value(_owner, 0, 1, 1, [&](float v) { value = v; }))
+                                .AppendCallback(Note("between"))
+                                .Append(Tweens::Value(_owner, 1, 2, 1, [&](float v) { value = v; }));
+        sequence.SetLoops(c.loops, c.kind).OnComplete(Note("done"));
+        Play(1.5f);
+        sequence.Complete();
+        EXPECT_EQ(value, c.end);
+        EXPECT_EQ(_calls.back(), "done");
+        EXPECT_FALSE(sequence.IsActive());
+    }
 }
 
 }  // namespace
