@@ -30,6 +30,7 @@ void NavAgent::OnDisable() {
 
 void NavAgent::SetDestination(Vec3 point) {
     _destination = point;
+    _remaining = Distance(Flat(Object().Position()), Flat(point));  // until the path is planned
     _orderFrame = Time::Frame();
     _ordered = true;
     _planned = false;
@@ -37,6 +38,7 @@ void NavAgent::SetDestination(Vec3 point) {
     _stopped = false;
     _corners.clear();
     _waiters.clear();
+    _remaining = 0;
 }
 
 void NavAgent::WhenArrived(const Tracked& owner, std::function<void()> call) {
@@ -54,7 +56,9 @@ void NavAgent::Stop() {
     _currentSpeed = 0;
 }
 
-float NavAgent::RemainingDistance() const {
+float NavAgent::RemainingDistance() const { return _ordered ? _remaining : 0; }
+
+float NavAgent::Measure() const {
     Vec3 from = Flat(Object().Position());
     float remaining = 0;
     for (const Vec3& corner : _corners) {
@@ -92,12 +96,21 @@ void NavAgent::Plan() {
     if (!_corners.empty() && Distance(Flat(_corners.front()), Flat(position)) < kMoved) {
         _corners.erase(_corners.begin());
     }
+    _remaining = Measure();
 }
 
 void NavAgent::Turn(Vec3 direction, float seconds) {
     if (_turningRate <= 0 || Length(direction) < 1e-6f) return;
     SceneObject& object = Object();
-    object.SetRotation(RotateTowards(object.Rotation(), LookRotation(direction), _turningRate * seconds));
+    if (Dot(direction, _heading) < 1 - 1e-7f) {
+        _heading = direction;
+        _headingRotation = LookRotation(direction);
+    } else if (object.Rotation() == _turnedTo) {
+        return;  // already faces the way
+    }
+    const Quat turned = RotateTowards(object.Rotation(), _headingRotation, _turningRate * seconds);
+    object.SetRotation(turned);
+    _turnedTo = turned == _headingRotation ? object.Rotation() : Quat{0, 0, 0, 0};
 }
 
 void NavAgent::Walk(float distance, float seconds) {
@@ -115,8 +128,11 @@ void NavAgent::Walk(float distance, float seconds) {
         }
         position = corner;
         distance -= length;
+        _remaining -= length;
         _corners.erase(_corners.begin());
     }
+    if (!_corners.empty()) _remaining -= distance;
+    _remaining = std::max(_remaining, 0.f);
     object.SetPosition(position);
     _placed = position;
     if (!_corners.empty()) heading = Normalized(Flat(_corners.front() - position));
@@ -140,7 +156,7 @@ void NavAgent::Advance(float seconds) {
             distance = _currentSpeed * seconds;
         }
         Walk(distance, seconds);
-        if (_corners.empty() || RemainingDistance() <= _stoppingDistance) {
+        if (_corners.empty() || _remaining <= _stoppingDistance) {
             _arrived = true;
             _corners.clear();
             _currentSpeed = 0;

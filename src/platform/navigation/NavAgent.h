@@ -66,6 +66,7 @@ private:
     void Walk(float distance, float seconds);
     void Turn(Vec3 direction, float seconds);
     void Arrive();
+    float Measure() const;
 
     struct Waiter {
         Life owner;
@@ -76,7 +77,11 @@ private:
     std::vector<Vec3> _corners;
     std::vector<Waiter> _waiters;
     Vec3 _rootMotion{0};
-    Vec3 _placed{0};  // where its last step left it, to notice when something else moved it
+    Vec3 _placed{0};   // where its last step left it, to notice when something else moved it
+    Vec3 _heading{0};  // the way it last turned toward, and the rotation that faces it
+    Quat _headingRotation = kNoRotation;
+    Quat _turnedTo = kNoRotation;  // its rotation when it last finished turning
+    float _remaining = 0;          // metres along the corners
     std::int64_t _orderFrame = -1;
     std::uint32_t _plannedMask = 0;
     float _currentSpeed = 0;

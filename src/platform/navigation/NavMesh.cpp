@@ -20,7 +20,7 @@ constexpr float kObstacleHeight = 4.f;  // metres
 constexpr int kCircleSides = 32;
 constexpr int kMostPolygons = 1024;  // along one path
 constexpr int kMostCorners = 256;
-constexpr int kRandomDraws = 6;
+constexpr int kRandomDraws = 3;
 // How far above and below the ground a query looks, metres.
 constexpr float kQueryHeight = 2.f;
 

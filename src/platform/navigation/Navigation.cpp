@@ -26,8 +26,9 @@ struct World {
 };
 
 World& TheWorld() {
-    static World world;
-    return world;
+    // Never destroyed, so that an agent that outlives the program's statics can still leave.
+    static World* const world = new World;
+    return *world;
 }
 
 }  // namespace

@@ -59,8 +59,10 @@ float Body::Bottom() const {
 }
 
 void Body::Advance(float seconds) {
-    if (_kinematic || _resting || seconds <= 0) return;
+    if (_kinematic || seconds <= 0) return;
     SceneObject& object = Object();
+    if (_resting && object.Position() != _placed) _resting = false;
+    if (_resting) return;
     if (_useGravity) _velocity.y -= Physics::kGravity * seconds;
     _velocity *= std::max(0.f, 1 - _drag * seconds);
     Vec3 position = object.Position() + _velocity * seconds;
@@ -75,6 +77,7 @@ void Body::Advance(float seconds) {
         _velocity.z *= keep;
     }
     object.SetPosition(position);
+    _placed = object.Position();
     if (grounded && _velocity.y == 0 && Length(Flat(_velocity)) < kLeastSlideSpeed) {
         _velocity = Vec3{0};
         _resting = _useGravity;

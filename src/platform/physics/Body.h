@@ -24,6 +24,7 @@ public:
     bool IsKinematic() const { return _kinematic; }
     void SetKinematic(bool kinematic);
     void SetGravity(bool useGravity);
+    /// On the ground and still. Something that moves it, or an impulse, wakes it.
     bool IsResting() const { return _resting; }
 
     /// One step of `seconds`; called by the physics step.
@@ -35,6 +36,7 @@ private:
     float Bottom() const;
 
     Vec3 _velocity{0};
+    Vec3 _placed{0};  // where its last step left it: moved elsewhere, it wakes
     bool _kinematic = false;
     bool _resting = false;
     bool _listed = false;

@@ -10,11 +10,20 @@
 #include "platform/timing/Time.h"
 
 PhysicsWorld& PhysicsWorld::Instance() {
-    static PhysicsWorld world;
-    return world;
+    // Never destroyed, so that a collider that outlives the program's statics can still leave.
+    static PhysicsWorld* const world = new PhysicsWorld;
+    return *world;
 }
 
-PhysicsWorld::PhysicsWorld() { std::fill(std::begin(_layerMatrix), std::end(_layerMatrix), Layers::kAll); }
+PhysicsWorld::PhysicsWorld() : _buckets(1024) {
+    std::fill(std::begin(_layerMatrix), std::end(_layerMatrix), Layers::kAll);
+}
+
+void PhysicsWorld::GrowBuckets() {
+    for (int slot : _live) Unplace(slot);
+    _buckets.assign(_buckets.size() * 4, {});
+    for (int slot : _live) _slots[slot].dirty = true;  // placed again by the next refresh
+}
 
 void PhysicsWorld::SetLayersTouch(int a, int b, bool touch) {
     if (a < 0 || b < 0 || a >= Layers::kCount || b >= Layers::kCount) throw std::out_of_range("no such collider layer");
@@ -44,6 +53,7 @@ void PhysicsWorld::Add(Collider& collider) {
     entry.liveIndex = static_cast<int>(_live.size());
     _live.push_back(slot);
     collider._slot = slot;
+    if (_live.size() * 2 > _buckets.size()) GrowBuckets();
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -112,7 +122,7 @@ void PhysicsWorld::Place(int slot, const CellRange& cells) {
         return;
     }
     for (int x = cells.x0; x <= cells.x1; ++x) {
-        for (int z = cells.z0; z <= cells.z1; ++z) _cells[CellKey(x, z)].push_back(slot);
+        for (int z = cells.z0; z <= cells.z1; ++z) Bucket(x, z).push_back(slot);
     }
 }
 
@@ -123,11 +133,8 @@ void PhysicsWorld::Unplace(int slot) {
     } else {
         for (int x = entry.cells.x0; x <= entry.cells.x1; ++x) {
             for (int z = entry.cells.z0; z <= entry.cells.z1; ++z) {
-                auto found = _cells.find(CellKey(x, z));
-                if (found == _cells.end()) continue;
-                std::vector<int>& list = found->second;
+                std::vector<int>& list = Bucket(x, z);
                 list.erase(std::find(list.begin(), list.end(), slot));
-                if (list.empty()) _cells.erase(found);
             }
         }
     }
@@ -145,6 +152,9 @@ void PhysicsWorld::Refresh(std::vector<int>& moved) {
         entry.poseVersion = pose;
         entry.shapeVersion = collider._shapeVersion;
         entry.shape = collider.Placed();
+        entry.layer = collider._layer;
+        entry.trigger = collider._trigger;
+        entry.ignores = !collider._ignored.empty();
         const CellRange cells = RangeOf(entry.shape);
         if (!(cells == entry.cells) || entry.cells.Count() <= 0) {
             Unplace(slot);
@@ -155,13 +165,13 @@ void PhysicsWorld::Refresh(std::vector<int>& moved) {
 }
 
 bool PhysicsWorld::MayTouch(const Slot& a, const Slot& b) const {
-    const Collider& first = *a.collider;
-    const Collider& second = *b.collider;
-    if (&first == &second) return false;
-    if (!first._trigger && !second._trigger) return false;
-    if (!LayersTouch(first._layer, second._layer)) return false;
-    for (const Ref<Collider>& ignored : first._ignored) {
-        if (ignored.Get() == &second) return false;
+    if (a.collider == b.collider) return false;
+    if (!a.trigger && !b.trigger) return false;
+    if (!LayersTouch(a.layer, b.layer)) return false;
+    if (a.ignores) {
+        for (const Ref<Collider>& ignored : a.collider->_ignored) {
+            if (ignored.Get() == b.collider) return false;
+        }
     }
     return true;
 }
@@ -170,11 +180,20 @@ void PhysicsWorld::Retest(int slot, std::vector<Report>& reports) {
     const std::uint32_t stamp = ++_stamp;
     Slot& self = _slots[slot];
     self.stamp = stamp;
-    std::vector<int> overlapping;
+    self.retested = _steps;
+    std::vector<int>& overlapping = _overlapping;
+    overlapping.clear();
     auto consider = [&](int other) {
         Slot& candidate = _slots[other];
         if (candidate.stamp == stamp) return;
         candidate.stamp = stamp;
+        if (candidate.retested == _steps) {
+            // Both moved, and the other one has decided this pair already in this step.
+            if (std::find(self.touching.begin(), self.touching.end(), other) != self.touching.end()) {
+                overlapping.push_back(other);
+            }
+            return;
+        }
         if (MayTouch(self, candidate) && Overlap(self.shape, candidate.shape)) overlapping.push_back(other);
     };
     if (self.large) {
@@ -182,14 +201,13 @@ void PhysicsWorld::Retest(int slot, std::vector<Report>& reports) {
     } else {
         for (int x = self.cells.x0; x <= self.cells.x1; ++x) {
             for (int z = self.cells.z0; z <= self.cells.z1; ++z) {
-                auto found = _cells.find(CellKey(x, z));
-                if (found == _cells.end()) continue;
-                for (int other : found->second) consider(other);
+                for (int other : Bucket(x, z)) consider(other);
             }
         }
         for (int other : _large) consider(other);
     }
-    const std::vector<int> touching = self.touching;
+    std::vector<int>& touching = _touching;
+    touching = self.touching;  // ending a contact changes the slot's own list
     for (int other : touching) {
         if (std::find(overlapping.begin(), overlapping.end(), other) == overlapping.end()) End(slot, other, reports);
     }
@@ -221,11 +239,12 @@ void PhysicsWorld::End(int a, int b, std::vector<Report>& reports) {
         _contactIndex[KeyOf(_contacts[index].a, _contacts[index].b)] = index;
     }
     _contacts.pop_back();
+    ++_endings;
     std::erase(_slots[a].touching, b);
     std::erase(_slots[b].touching, a);
     if (!ended.toldA && !ended.toldB) return;
-    reports.push_back({Phase::Exit, _slots[ended.a].collider, _slots[ended.b].collider, key, 0, ended.toldA,
-                       ended.toldB});
+    reports.push_back(
+        {Phase::Exit, _slots[ended.a].collider, _slots[ended.b].collider, key, 0, ended.toldA, ended.toldB});
 }
 
 PhysicsWorld::Contact* PhysicsWorld::Find(const Report& report) {
@@ -264,33 +283,43 @@ void PhysicsWorld::Deliver(const std::vector<Report>& reports) {
         // A contact that a callback has ended since is not reported as going on.
         auto goesOn = [&] { return bothExist() && Find(report) != nullptr; };
         if (!goesOn()) continue;
-        const bool enter = report.phase == Phase::Enter;
-        void (Component::*call)(Collider&) = enter ? &Component::OnTriggerEnter : &Component::OnTriggerStay;
-        if (enter) Find(report)->toldA = true;
-        Tell(a, b, call, goesOn);
+        Find(report)->toldA = true;
+        Tell(a, b, &Component::OnTriggerEnter, goesOn);
         if (!goesOn()) continue;
-        if (enter) Find(report)->toldB = true;
-        Tell(b, a, call, goesOn);
+        Find(report)->toldB = true;
+        Tell(b, a, &Component::OnTriggerEnter, goesOn);
+    }
+}
+
+void PhysicsWorld::DeliverStays() {
+    const std::uint64_t endings = _endings;
+    for (const Contact& stay : _stays) {
+        // While no contact has ended since the list was taken, this one goes on and both its colliders are live.
+        auto goesOn = [&] {
+            if (_endings == endings) return true;
+            auto found = _contactIndex.find(KeyOf(stay.a, stay.b));
+            return found != _contactIndex.end() && _contacts[found->second].serial == stay.serial;
+        };
+        if (!goesOn()) continue;
+        Collider& a = *_slots[stay.a].collider;
+        Collider& b = *_slots[stay.b].collider;
+        Tell(a, b, &Component::OnTriggerStay, goesOn);
+        if (goesOn()) Tell(b, a, &Component::OnTriggerStay, goesOn);
     }
 }
 
 void PhysicsWorld::Step(float seconds) {
-    const std::vector<Body*> bodies = _bodies;
-    for (Body* body : bodies) {
-        if (std::find(_bodies.begin(), _bodies.end(), body) != _bodies.end()) body->Advance(seconds);
-    }
-    std::vector<int> moved;
-    Refresh(moved);
+    // Moving a body runs no game code, so the list holds still meanwhile.
+    for (std::size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->Advance(seconds);
+    ++_steps;
+    _moved.clear();
+    Refresh(_moved);
     std::vector<Report> reports;
-    for (int slot : moved) {
-        if (_slots[slot].collider) Retest(slot, reports);
-    }
-    reports.reserve(reports.size() + _contacts.size());
-    for (const Contact& contact : _contacts) {
-        reports.push_back({Phase::Stay, _slots[contact.a].collider, _slots[contact.b].collider,
-                           KeyOf(contact.a, contact.b), contact.serial});
-    }
+    for (int slot : _moved) Retest(slot, reports);
     Deliver(reports);
+    // The contacts as they stand after the enters and exits, before any stay can change them.
+    _stays = _contacts;
+    DeliverStays();
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask) const {
@@ -313,7 +342,7 @@ void PhysicsWorld::Clear() {
     _slots.clear();
     _free.clear();
     _live.clear();
-    _cells.clear();
+    _buckets.assign(1024, {});
     _large.clear();
     _contactIndex.clear();
     _contacts.clear();
@@ -336,7 +365,10 @@ bool LayersTouch(int layerA, int layerB) { return PhysicsWorld::Instance().Layer
 
 int ContactCount() { return PhysicsWorld::Instance().ContactCount(); }
 
-void Step() { PhysicsWorld::Instance().Step(Time::Delta()); }
+void Step() {
+    // At a time scale of 0 the world stands still, contacts too.
+    if (Time::Delta() > 0) PhysicsWorld::Instance().Step(Time::Delta());
+}
 
 void Clear() { PhysicsWorld::Instance().Clear(); }
 

@@ -35,7 +35,7 @@ bool LayersTouch(int layerA, int layerB);
 int ContactCount();
 
 // For the frame loop.
-/// Moves the bodies by the frame's game time, then finds and reports the contacts.
+/// Moves the bodies by the frame's game time, then finds and reports the contacts; nothing at a time scale of 0.
 void Step();
 /// Forgets every collider, body and contact without reporting anything.
 void Clear();

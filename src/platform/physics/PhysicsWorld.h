@@ -52,13 +52,18 @@ private:
         Collider* collider = nullptr;
         WorldShape shape;
         CellRange cells;
+        // Copied from the collider when it changes, so that testing a pair reads only the slots.
+        int layer = 0;
+        bool trigger = false;
+        bool ignores = false;
         bool large = false;
         bool dirty = true;
         std::uint32_t poseVersion = 0;
         std::uint32_t shapeVersion = 0;
         std::uint32_t stamp = 0;
         int liveIndex = -1;
-        std::vector<int> touching;  // slots in contact with this one
+        std::uint32_t retested = 0;  // the step in which its contacts were last decided
+        std::vector<int> touching;   // slots in contact with this one
     };
     struct Contact {
         int a = 0;
@@ -68,7 +73,7 @@ private:
         bool toldA = false;
         bool toldB = false;
     };
-    enum class Phase { Enter, Stay, Exit };
+    enum class Phase { Enter, Exit };
     struct Report {
         Phase phase;
         Ref<Collider> a;
@@ -83,9 +88,12 @@ private:
         if (a > b) std::swap(a, b);
         return (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b);
     }
-    static std::int64_t CellKey(int x, int z) {
-        return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z);
+    std::vector<int>& Bucket(int x, int z) {
+        const std::uint32_t hash =
+            static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
+        return _buckets[hash & (_buckets.size() - 1)];
     }
+    void GrowBuckets();
 
     CellRange RangeOf(const WorldShape& shape) const;
     void Place(int slot, const CellRange& cells);
@@ -96,18 +104,28 @@ private:
     void Begin(int a, int b, std::vector<Report>& reports);
     void End(int a, int b, std::vector<Report>& reports);
     void Deliver(const std::vector<Report>& reports);
+    void DeliverStays();
     Contact* Find(const Report& report);
     void Release(int slot, bool report);
 
     std::vector<Slot> _slots;
     std::vector<int> _free;
     std::vector<int> _live;  // slots in order of arrival
-    std::unordered_map<std::int64_t, std::vector<int>> _cells;
+    // The grid's cells hashed into buckets, a power of two of them, at least twice as many as live colliders. Cells
+    // that share a bucket only add candidates.
+    std::vector<std::vector<int>> _buckets;
     std::vector<int> _large;
     std::unordered_map<std::uint64_t, int> _contactIndex;  // into _contacts
     std::vector<Contact> _contacts;
     std::uint64_t _nextSerial = 1;
     std::uint32_t _stamp = 0;
+    std::uint32_t _steps = 0;
+    std::uint64_t _endings = 0;  // counts every contact that ended
+    // Reused by each step.
+    std::vector<int> _moved;
+    std::vector<int> _overlapping;
+    std::vector<int> _touching;
+    std::vector<Contact> _stays;
     std::vector<Body*> _bodies;
     std::uint32_t _layerMatrix[Layers::kCount];
     bool _stepping = false;

@@ -35,6 +35,17 @@ TEST_F(Bodies, AThrownPickupFallsBouncesLowAndComesToRestOnTheGround) {
     }
 }
 
+TEST_F(Bodies, ARestingBodyLiftedBySomethingElseFallsAgain) {
+    SceneObject& gem = Root().AddChild("gem", Vec3{0, 0.25f, 0});
+    gem.Add<SphereCollider>(0.25f);
+    Body& body = gem.Add<Body>();
+    RunFor(0.5f);
+    ASSERT_TRUE(body.IsResting());
+    gem.SetPosition(Vec3{0, 3, 0});
+    RunFor(2);
+    EXPECT_NEAR(gem.Position().y, 0.25f, 1e-3f);
+}
+
 TEST_F(Bodies, KinematicOrWithoutGravityItHoldsItsHeight) {
     SceneObject& kinematic = Root().AddChild("kinematic", Vec3{0, 3, 0});
     kinematic.Add<Body>().SetKinematic(true);

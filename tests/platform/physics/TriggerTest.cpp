@@ -5,6 +5,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/timing/Time.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -68,6 +69,18 @@ TEST_F(Triggers, CollidersCreatedOverlappingEnterOnBothSidesAndStayEveryStepAtRe
     EXPECT_EQ(a.count->Enters("far") + b.count->Enters("far"), 0);
     EXPECT_EQ(a.count->order.front(), "enter b") << "the enter comes before the first stay";
     EXPECT_EQ(Physics::ContactCount(), 1);
+}
+
+TEST_F(Triggers, AtATimeScaleOfZeroContactsStandStill) {
+    Thing a = Ball("a", Vec3{0});
+    Ball("b", Vec3{0.5f, 0, 0});
+    Step();
+    Time::SetScale(0);
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(a.count->Stays("b"), 1);
+    Time::SetScale(1);
+    Step();
+    EXPECT_EQ(a.count->Stays("b"), 2);
 }
 
 TEST_F(Triggers, EveryComponentOfBothObjectsHears) {
