@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationEvents.h"
@@ -47,11 +48,13 @@ Animator::Animator(const AnimatorController& controller) : _controller(&controll
 Animator::~Animator() { std::erase(Running(), this); }
 
 void Animator::OnCreate() {
+    // Told once for each controller and name, not for every animator that plays it.
+    static std::set<std::pair<std::string, std::string>> reported;
     for (std::size_t state = 0; state < _controller->states.size(); ++state) {
         for (const std::string& name : _controller->states[state].behaviours) {
             if (auto behaviour = AnimatorBehaviours::Create(name)) {
                 _behaviours[state].push_back(std::move(behaviour));
-            } else {
+            } else if (reported.emplace(_controller->name, name).second) {
                 Errors::Report(Object().Path() + ": the animator behaviour \"" + name + "\" of state \"" +
                                _controller->states[state].name + "\" in " + _controller->name + " is not registered");
             }
@@ -141,8 +144,8 @@ bool Animator::Holds(const TransitionCondition& condition) const {
 const AnimatorTransition* Animator::ChooseTransition() const {
     for (const AnimatorTransition& transition : _controller->transitions) {
         if (transition.from >= 0 && transition.from != _current.state) continue;
-        // From any state, never into the state that is already playing.
-        if (transition.from < 0 && transition.to == _current.state) continue;
+        // From any state into the state that plays only on a trigger, which restarts it.
+        if (transition.from < 0 && transition.to == _current.state && !transition.usesTrigger) continue;
         if (transition.exitTime >= 0 && NormalizedTime() < transition.exitTime) continue;
         if (std::all_of(transition.conditions.begin(), transition.conditions.end(),
                         [&](const TransitionCondition& condition) { return Holds(condition); })) {
@@ -222,8 +225,7 @@ bool Animator::Play(Playing& playing, float seconds, bool fire) {
         playing.time = 0;
         ++playing.cycles;
         if (fire) {
-            Playing ending = playing;
-            FireBetween(ending, from, length, false);
+            FireBetween(playing, from, length, false);
             if (_generation != generation) return false;
         }
     }
@@ -247,22 +249,21 @@ void Animator::Advance(float seconds) {
     // Root motion is the weighted travel of every state that shows.
     Vec3 travel{0};
     bool moves = false;
-    const auto rootOf = [&](const Playing& playing) {
+    const auto play = [&](Playing& playing, float weight, bool fire) {
+        const Playing before = playing;
+        const bool kept = Play(playing, paced * StateSpeed(playing.state), fire);
         const AnimationClip& clip = *_controller->states[playing.state].clip;
-        moves = moves || clip.HasRootMotion();
-        return clip.RootDisplacement(static_cast<double>(playing.cycles) * clip.length + playing.time);
+        if (kept && clip.HasRootMotion()) {
+            moves = true;
+            travel += clip.RootMotionBetween(before.time, playing.time, playing.cycles - before.cycles) * weight;
+        }
+        return kept;
     };
     const float fadeStep = _fadeSeconds > 0 ? paced / _fadeSeconds : 1;
     const float nextProgress = _fading.empty() ? 1 : std::min(_fadeProgress + fadeStep, 1.f);
-    for (Playing& fading : _fading) {
-        const Vec3 before = rootOf(fading);
-        Play(fading, paced * StateSpeed(fading.state), false);
-        travel += (rootOf(fading) - before) * (fading.weight * (1 - nextProgress));
-    }
-    const Vec3 before = rootOf(_current);
+    for (Playing& fading : _fading) play(fading, fading.weight * (1 - nextProgress), false);
     const unsigned generation = _generation;
-    if (!Play(_current, paced * StateSpeed(_current.state), true)) return;
-    travel += (rootOf(_current) - before) * nextProgress;
+    if (!play(_current, nextProgress, true)) return;
     _fadeProgress = nextProgress;
     if (_fadeProgress >= 1) _fading.clear();
     if (moves) ApplyRootMotion(travel);

@@ -91,6 +91,9 @@ AnimatorTransition ParseTransition(const Data& item, const AnimatorController& c
     transition.to = StateNamed(item["to"], controller);
     for (const Data& condition : item.Items("when")) {
         transition.conditions.push_back(ParseCondition(condition, controller));
+        transition.usesTrigger =
+            transition.usesTrigger ||
+            controller.parameters[transition.conditions.back().parameter].kind == ParameterKind::Trigger;
     }
     transition.exitTime = item.Float("exitTime", -1);
     transition.fadeSeconds = item.Float("fade", 0);

@@ -82,7 +82,7 @@ private:
     /// The colour at a height from -0.5 (bottom) to 0.5 (top): blended toward the top colour, darker downward.
     Vec4 ColourAt(float height, float topShare) const {
         const Vec4 colour = glm::mix(ToVec(_part.colour), ToVec(_part.topColour), topShare);
-        return Shade({Vec3(colour), _lit * colour.a}, 1 - _part.darkenDown * (0.5f - Clamp01(height + 0.5f)));
+        return Shade({Vec3(colour), _lit * colour.a}, 1 - _part.darkenDown * (1 - Clamp01(height + 0.5f)));
     }
 
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Vec4 ca, Vec4 cb, Vec4 cc) {

@@ -12,16 +12,16 @@
 
 /// The primitives a model is made of. Sizes are full extents in metres.
 enum class Shape {
-    None,      // a bare joint that only carries other parts
+    None,  // a bare joint that only carries other parts
     Box,
     BevelBox,  // a box with chamfered edges, the look of every actor
     Sphere,
     Cylinder,
     Cone,
     Capsule,
-    Rock,      // a jittered low-polygon ball
-    Disc,      // flat, facing up
-    Ground,    // a flat slab of jittered facets clipped to an outline, with a cliff below its edge; see `GroundShape`
+    Rock,    // a jittered low-polygon ball
+    Disc,    // flat, facing up
+    Ground,  // a flat slab of jittered facets clipped to an outline, with a cliff below its edge; see `GroundShape`
 };
 
 /// The land of an island: a slab whose top is at the part's height, clipped to a closed outline on the ground plane,
@@ -56,7 +56,7 @@ struct ModelPart {
     int sides = 0;            // facets around a round shape; 0 takes the shape's own
     float taper = 1;          // a cylinder's top width as a share of its bottom width
     float bevel = 0.15f;      // a bevelled box's chamfer, as a share of its smallest side
-    float jitter = 0;        // 0 to 1: how much facets and vertices vary, for leaves and rocks
+    float jitter = 0;         // 0 to 1: how much facets and vertices vary, for leaves and rocks
     float darkenDown = 0.1f;  // how much darker the underside is
     bool outline = false;     // an ink outline, for actors
     bool emissive = false;    // keeps its colour at night

@@ -656,13 +656,10 @@ void SetLitUniforms(Program& p, const FrameData& frame, const std::vector<Zone>&
     glUniform1f(p["uFadeWidth"], ShaderGlobals::GetFloat("_FadeWidth"));
     glUniform1f(p["uTime"], static_cast<float>(std::fmod(Time::Now(), 1000.0)));
     std::array<Vec4, kZones> zoneData{};
-    std::array<float, kZones> used{};
-    for (std::size_t i = 0; i < zones.size() && i < kZones; ++i) {
-        zoneData[i] = Vec4(zones[i].centre, zones[i].radius);
-        used[i] = 1;
-    }
+    const int zoneCount = std::min(static_cast<int>(zones.size()), kZones);
+    for (int i = 0; i < zoneCount; ++i) zoneData[i] = Vec4(zones[i].centre, zones[i].radius);
     glUniform4fv(p["uZones"], kZones, glm::value_ptr(zoneData[0]));
-    glUniform1fv(p["uZoneUsed"], kZones, used.data());
+    glUniform1i(p["uZoneCount"], zoneCount);
     glUniform1f(p["uAnyZone"], zones.empty() ? 0.f : 1.f);
     // The lamps nearest to where the camera looks.
     std::vector<Light*> lamps;
@@ -676,7 +673,10 @@ void SetLitUniforms(Program& p, const FrameData& frame, const std::vector<Zone>&
     });
     std::array<Vec4, kLamps> lampData{};
     std::array<Vec3, kLamps> lampColours{};
-    for (std::size_t i = 0; i < lamps.size() && i < kLamps; ++i) {
+    // By day the lamps add nothing, so they are not even looked at.
+    const int lampCount = env.night > 0 ? std::min(static_cast<int>(lamps.size()), kLamps) : 0;
+    glUniform1i(p["uLampCount"], lampCount);
+    for (int i = 0; i < lampCount; ++i) {
         lampData[i] = Vec4(lamps[i]->Object().Position(), lamps[i]->_range);
         lampColours[i] = lamps[i]->_colour * lamps[i]->_intensity * env.night;
     }

@@ -57,10 +57,11 @@ flat in float vFlags;
 in float vMist, vShore;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel, uShadows;
-uniform vec4 uZones[10];     // centre, radius
-uniform float uZoneUsed[10];
+uniform vec4 uZones[10];  // centre, radius
+uniform int uZoneCount;
 uniform float uAnyZone;
-uniform vec4 uLamps[8];      // position, range
+uniform vec4 uLamps[8];  // position, range
+uniform int uLampCount;
 uniform vec3 uLampColours[8];
 uniform vec3 uMistDark, uMistLight, uFog, uRim, uFadeColour, uCamera;
 uniform float uMistStrength, uMistLuma, uNight, uMist, uBloom, uFadeWidth, uKind, uTime, uRimWall;
@@ -81,9 +82,7 @@ float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
 float ZoneDistance(vec2 p) {
     if (uAnyZone < 0.5) return -1000.0;
     float d = 1000.0;
-    for (int i = 0; i < 10; i++) {
-        if (uZoneUsed[i] > 0.5) d = min(d, length(p - uZones[i].xz) - uZones[i].w);
-    }
+    for (int i = 0; i < uZoneCount; i++) d = min(d, length(p - uZones[i].xz) - uZones[i].w);
     return d;
 }
 float Shadow() {
@@ -123,8 +122,7 @@ void main() {
     }
     vec3 light = vAmbient + vDiffuse * Shadow();
     vec3 lamps = vec3(0.0);
-    for (int i = 0; i < 8; i++) {
-        if (uLamps[i].w <= 0.0) continue;
+    for (int i = 0; i < uLampCount; i++) {
         vec3 v = uLamps[i].xyz - vWorld;
         float k = length(v), a = max(0.0, 1.0 - k / uLamps[i].w);
         lamps += uLampColours[i] * a * a * (0.3 + 0.7 * max(0.0, dot(n, v / max(k, 1e-4))));

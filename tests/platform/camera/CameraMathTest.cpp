@@ -64,8 +64,8 @@ TEST(CameraMath, PinchStaysWithinTheZoomLimits) {
     struct Case {
         float fieldOfView, pinch, expected;
     };
-    for (const Case& c : {Case{30, 1, 30}, Case{30, 1.5f, 20}, Case{30, 10, 10}, Case{30, 0.5f, 40},
-                          Case{30, 0.1f, 40}, Case{30, 0, 30}, Case{50, 1, 40}}) {
+    for (const Case& c : {Case{30, 1, 30}, Case{30, 1.5f, 20}, Case{30, 10, 10}, Case{30, 0.5f, 40}, Case{30, 0.1f, 40},
+                          Case{30, 0, 30}, Case{50, 1, 40}}) {
         EXPECT_FLOAT_EQ(CameraMath::PinchedFieldOfView(c.fieldOfView, c.pinch, 10, 40), c.expected)
             << c.fieldOfView << " pinched " << c.pinch;
     }
@@ -93,9 +93,9 @@ TEST(CameraMath, FrustumKeepsWhatTheCameraSees) {
         float radius;
         bool seen;
     };
-    for (const Case& c : {Case{{0, 0, 0}, 1, true}, Case{{0, 0, 40}, 1, false}, Case{{30, 0, 0}, 1, false},
-                          Case{{30, 0, 0}, 30, true}, Case{{0, 0, -60}, 1, false}, Case{view.position, 0.5f, false},
-                          Case{{8, 0, 10}, 1, true}}) {
+    for (const Case& c :
+         {Case{{0, 0, 0}, 1, true}, Case{{0, 0, 40}, 1, false}, Case{{30, 0, 0}, 1, false}, Case{{30, 0, 0}, 30, true},
+          Case{{0, 0, -60}, 1, false}, Case{view.position, 0.5f, false}, Case{{8, 0, 10}, 1, true}}) {
         EXPECT_EQ(frustum.ContainsSphere(c.centre, c.radius), c.seen)
             << c.centre.x << "," << c.centre.y << "," << c.centre.z << " r " << c.radius;
     }
