@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Render.h"
 
 namespace {
 
@@ -137,7 +138,10 @@ bool HasContext() { return S().context != nullptr; }
 bool HasDisplay() { return S().display && S().window; }
 
 void Close() {
-    if (S().context) SDL_GL_DeleteContext(S().context);
+    if (S().context) {
+        Render::LoseContext();
+        SDL_GL_DeleteContext(S().context);
+    }
     if (S().window) SDL_DestroyWindow(S().window);
     S().context = nullptr;
     S().window = nullptr;

@@ -214,6 +214,11 @@ RenderState& R() {
     return state;
 }
 
+std::map<std::pair<std::string, int>, Icon>& IconCache() {
+    static std::map<std::pair<std::string, int>, Icon> icons;
+    return icons;
+}
+
 /// Makes the context, the programs and the shared buffers at the first drawing.
 bool Ready() {
     Gpu& g = G();
@@ -922,9 +927,14 @@ const Environment& CurrentEnvironment() { return R().environment; }
 RenderSettings& Settings() { return R().settings; }
 bool CanDraw() { return Ready(); }
 
+void LoseContext() {
+    G() = Gpu{};
+    IconCache().clear();
+}
+
 void Clear() {
     Gpu& g = G();
-    if (g.ready) {
+    if (g.ready && Window::HasContext()) {
         for (auto& [mesh, buffers] : g.meshes) {
             Release(buffers.baked);
             Release(buffers.bakedHull);
@@ -972,11 +982,11 @@ Color GetColor(const std::string& name) {
 namespace Icons {
 
 const Icon& Get(const std::string& modelName, int size) {
-    static std::map<std::pair<std::string, int>, Icon> icons;
+    auto& icons = IconCache();
     const ModelData& model = Models::Get(modelName);
-    auto [found, made] = icons.try_emplace({modelName, size});
-    Icon& icon = found->second;
-    if (!made || !Ready() || size <= 0) return icon;
+    Icon& icon = icons[{modelName, size}];
+    // Made at the first asking with graphics; pictures larger than any card are refused.
+    if (icon.texture || size <= 0 || size > 1024 || !Ready()) return icon;
     icon.size = size;
     GLuint fbo = 0, depth = 0;
     glGenTextures(1, &icon.texture);
