@@ -988,6 +988,7 @@ const Icon& Get(const std::string& modelName, int size) {
     // Made at the first asking with graphics; pictures larger than any card are refused.
     if (icon.texture || size <= 0 || size > 1024 || !Ready()) return icon;
     icon.size = size;
+    EnsureShadowMap(std::max(G().shadowSize, 1));  // before the icon's target is bound, for it binds its own
     GLuint fbo = 0, depth = 0;
     glGenTextures(1, &icon.texture);
     glBindTexture(GL_TEXTURE_2D, icon.texture);
@@ -1025,7 +1026,6 @@ const Icon& Get(const std::string& modelName, int size) {
     frame.items.push_back(
         {&buffers.baked, buffers.bakedHull.vao ? &buffers.bakedHull : nullptr, 0, 1, -1, 0, false, false});
     UploadInstances(frame);
-    EnsureShadowMap(std::max(G().shadowSize, 1));
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -1037,6 +1037,20 @@ const Icon& Get(const std::string& modelName, int size) {
     glDeleteRenderbuffers(1, &depth);
     glDeleteFramebuffers(1, &fbo);
     return icon;
+}
+
+std::vector<std::uint8_t> Pixels(const Icon& icon) {
+    if (!icon.texture || !Ready()) return {};
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, icon.texture, 0);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(icon.size * icon.size * 4));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, icon.size, icon.size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    return pixels;
 }
 
 }  // namespace Icons
