@@ -108,7 +108,12 @@ namespace Window {
 
 void Open(const Options& options) {
     if (S().context) Close();
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A picture taken before may have chosen the offscreen driver.
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartError(std::string("no video: ") + SDL_GetError());
     CreateContext(options);
 }

@@ -395,7 +395,7 @@ void BuildWater(const Water& water, WaterMesh& made) {
             const Mat4 toPart = glm::inverse(world * renderer->GetMesh().restJoints[i] *
                                              Meshes::Compose(part.shapeOffset, part.shapeRotation, Vec3(1)));
             // The same seed as the mesh gave the edge its wobble.
-            grounds.push_back({part.ground.get(), {toPart, 0}});
+            grounds.push_back({part.ground.get(), {toPart, Meshes::GroundSeed(model, i)}});
         }
     }
     const Vec3 centre = water.Object().Position();
