@@ -18,7 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 #include "playtest/Playtest.h"
 #include "playtest/Protocol.h"
 
@@ -164,11 +164,11 @@ void TappableScene(SceneAssembly& scene) {
     far.Add<TapTarget>("world/far");
 
     SceneObject& canvas = scene.root.AddChild("hud");
-    canvas.Add<RectTransform>();
+    canvas.Add<UiRect>();
     canvas.Add<Canvas>();
     const auto button = [&](std::string name, Vec2 position) -> Button& {
         SceneObject& object = canvas.AddChild(name);
-        object.Add<RectTransform>(Vec2{0.5f, 0}, position, Vec2{114, 76});
+        object.Add<UiRect>(Vec2{0.5f, 0}, position, Vec2{114, 76});
         object.Add<TapTarget>(std::move(name));
         return object.Add<Button>();
     };
@@ -176,7 +176,7 @@ void TappableScene(SceneAssembly& scene) {
     craft._onClick.Bind(craft, [] { Witness::seen.push_back("craft"); });
     button("hud/covered", {100, 60});
     SceneObject& cover = canvas.AddChild("cover");
-    cover.Add<RectTransform>(Vec2{0.5f, 0}, Vec2{100, 60}, Vec2{200, 120});
+    cover.Add<UiRect>(Vec2{0.5f, 0}, Vec2{100, 60}, Vec2{200, 120});
     cover.Add<Panel>();
     scene.root.AddChild("witness").Add<Witness>();
 }

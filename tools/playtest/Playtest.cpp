@@ -20,9 +20,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiElements.h"
+#include "platform/ui/UiRect.h"
 #include "playtest/Protocol.h"
 
 namespace {
@@ -189,7 +189,7 @@ std::vector<Playtest::ShownTarget> Playtest::ShownTargets() const {
         for (const TapTarget* target : root->FindAllInChildren<TapTarget>()) {
             const SceneObject& object = target->Object();
             const Collider* collider = object.Find<Collider>();
-            if (!target->IsRunning() || object.Find<RectTransform>() || !collider || !collider->IsLive()) continue;
+            if (!target->IsRunning() || object.Find<UiRect>() || !collider || !collider->IsLive()) continue;
             const std::optional<Vec3> pixel = camera->WorldToScreenPoint(object.ToWorld(collider->Centre()));
             if (!pixel) continue;  // behind the camera
             const Vec2 point{pixel->x, pixel->y};

@@ -47,6 +47,12 @@ public:
     std::uint32_t Version() const { return _version; }
     /// The rows changed since the last call, as [first, last); empty when none.
     std::pair<int, int> TakeChangedRows();
+    /// Counts every row as changed, for a new texture that must receive all of it.
+    void MarkAllChanged() {
+        _changedFirst = 0;
+        _changedLast = kSize;
+        ++_version;
+    }
     int GlyphCount() const { return static_cast<int>(_glyphs.size()); }
 
     /// Room for a block of `width` x `height` pixels, with a free border; false when the atlas is full.

@@ -5,12 +5,15 @@
 #include "platform/core/Content.h"
 #include "platform/core/Errors.h"
 #include "platform/host/Device.h"
+#include "platform/storage/Prefs.h"
 
 namespace Localization {
 namespace {
 
 constexpr std::string_view kFolder = "texts";
 constexpr std::string_view kFallback = "en";
+// The saved choice of the player.
+constexpr std::string_view kLanguageKey = "language";
 
 using Table = std::map<std::string, std::string, std::less<>>;
 
@@ -43,8 +46,11 @@ State& Loaded() {
         Table& table = state.tables[LanguageOf(path)];
         for (const Data& entry : data.Items()) table[entry.Key()] = entry.String();
     }
+    const std::string saved = Prefs::GetString(kLanguageKey);
     const std::string& device = Device::Get().language;
-    state.language = state.tables.contains(device) ? device : std::string{kFallback};
+    state.language = state.tables.contains(saved)    ? saved
+                     : state.tables.contains(device) ? device
+                                                     : std::string{kFallback};
     return state;
 }
 
@@ -91,6 +97,7 @@ void SetLanguage(std::string_view language) {
     }
     if (state.language == language) return;
     state.language = language;
+    Prefs::SetString(kLanguageKey, language);
     state.changed.Raise();
 }
 

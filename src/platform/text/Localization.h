@@ -14,11 +14,12 @@ namespace Localization {
 /// The text of `key` in the current language.
 const std::string& Get(std::string_view key);
 bool Has(std::string_view key);
-/// The two-letter code of the current language: at first the device's, when there is a table for it, else "en".
+/// The two-letter code of the current language: the one the player chose last, else the device's when there is a table
+/// for it, else "en".
 const std::string& Language();
 /// The codes of all tables, sorted.
 std::vector<std::string> Languages();
-/// Switches and raises `LanguageChanged`; an unknown code is reported and changes nothing.
+/// Switches, saves the choice and raises `LanguageChanged`; an unknown code is reported and changes nothing.
 void SetLanguage(std::string_view language);
 /// Raised after every change of language.
 Event<>& LanguageChanged();

@@ -92,31 +92,29 @@ std::vector<Shaped> Shape(std::string_view text, const std::vector<Character>& c
     raqm_set_text_utf8(layout.get(), text.data() + begin, static_cast<std::size_t>(end - begin));
     raqm_set_par_direction(layout.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
     raqm_set_freetype_load_flags(layout.get(), FT_LOAD_NO_HINTING);
-    std::array<FT_Face, Fonts::kFaceCount> faces{};
-    for (int face = 0; face < Fonts::kFaceCount; ++face) {
-        faces[face] = static_cast<FT_Face>(Fonts::SizedFace(static_cast<Fonts::Face>(face), pixelSize));
-    }
-    raqm_set_freetype_face(layout.get(), faces[Fonts::kQuicksand]);
-    Fonts::Face runFace = Fonts::kQuicksand;
-    int runStart = first;
-    auto closeRun = [&](int runEnd) {
-        if (runEnd <= runStart) return;
-        const int from = characters[runStart].byte - begin;
-        const int to = characters[runEnd - 1].byte + characters[runEnd - 1].bytes - begin;
-        raqm_set_freetype_face_range(layout.get(), faces[runFace], static_cast<std::size_t>(from),
-                                     static_cast<std::size_t>(to - from));
+    // The runs of one face each; only the faces used are set to the size, which is the costly part.
+    struct Run {
+        Fonts::Face face;
+        int from, to;  // characters
     };
+    std::vector<Run> runs;
     for (int at = first; at < last; ++at) {
-        const Fonts::Face face = Fonts::FaceFor(characters[at].code, at == first ? Fonts::kQuicksand : runFace);
-        if (at == first) {
-            runFace = face;
-        } else if (face != runFace) {
-            closeRun(at);
-            runFace = face;
-            runStart = at;
+        const Fonts::Face face =
+            Fonts::FaceFor(characters[at].code, runs.empty() ? Fonts::kQuicksand : runs.back().face);
+        if (runs.empty() || face != runs.back().face) {
+            runs.push_back({face, at, at + 1});
+        } else {
+            runs.back().to = at + 1;
         }
     }
-    closeRun(last);
+    std::array<FT_Face, Fonts::kFaceCount> faces{};
+    for (const Run& run : runs) {
+        if (!faces[run.face]) faces[run.face] = static_cast<FT_Face>(Fonts::SizedFace(run.face, pixelSize));
+        const int from = characters[run.from].byte - begin;
+        const int to = characters[run.to - 1].byte + characters[run.to - 1].bytes - begin;
+        raqm_set_freetype_face_range(layout.get(), faces[run.face], static_cast<std::size_t>(from),
+                                     static_cast<std::size_t>(to - from));
+    }
     if (!raqm_layout(layout.get())) return shaped;
     std::size_t count = 0;
     const raqm_glyph_t* glyphs = raqm_get_glyphs(layout.get(), &count);
@@ -143,26 +141,38 @@ struct Line {
 
 /// Splits a paragraph [first, last) into lines no wider than `width`, by words where it can and by characters where a
 /// word alone is too wide.
+/// A paragraph shaped whole to measure it, kept for a line that turns out to be the whole paragraph.
+struct Measured {
+    int first = 0, last = 0;
+    std::vector<Shaped> glyphs;
+};
+
 void Wrap(std::string_view text, const std::vector<Character>& characters, int first, int last, bool rightToLeft,
-          int pixelSize, float width, const std::vector<int>& byteToCharacter, std::vector<Line>& lines) {
+          int pixelSize, float width, const std::vector<int>& byteToCharacter, std::vector<Line>& lines,
+          std::vector<Measured>& measured) {
     std::vector<float> advances(characters.size(), 0.f);
-    for (const Shaped& glyph : Shape(text, characters, first, last, pixelSize, rightToLeft)) {
-        advances[byteToCharacter[glyph.cluster]] += glyph.advance;
-    }
+    Measured& whole =
+        measured.emplace_back(Measured{first, last, Shape(text, characters, first, last, pixelSize, rightToLeft)});
+    for (const Shaped& glyph : whole.glyphs) advances[byteToCharacter[glyph.cluster]] += glyph.advance;
     int start = first;
+    // The last places a line may end: after a space or hyphen, and between Thai syllables, which are used only
+    // where a line has no other.
     int lastBreak = -1;
+    int lastSyllable = -1;
     float used = 0;
     for (int at = first; at < last; ++at) {
-        if (at > start && CanBreakBefore(characters, at)) lastBreak = at;
+        if (at > start && CanBreakBefore(characters, at)) {
+            (IsThai(characters[at - 1].code) && IsThai(characters[at].code) ? lastSyllable : lastBreak) = at;
+        }
         const float wider = used + advances[at];
         const bool visible = characters[at].code != ' ';
         if (wider > width + 0.5f && at > start && visible) {
-            int cut = lastBreak > start ? lastBreak : at;
+            int cut = lastBreak > start ? lastBreak : lastSyllable > start ? lastSyllable : at;
             while (cut > start + 1 && Fonts::JoinsPrevious(characters[cut].code)) --cut;
             lines.push_back({start, cut, rightToLeft});
             start = cut;
             while (start < last && characters[start].code == ' ') ++start;
-            lastBreak = -1;
+            lastBreak = lastSyllable = -1;
             used = 0;
             for (int k = start; k <= at; ++k) used += advances[k];
         } else {
@@ -183,6 +193,7 @@ TextLayout Build(const RichText& text, const std::vector<Character>& characters,
     }
 
     std::vector<Line> lines;
+    std::vector<Measured> measured;
     int paragraph = 0;
     const int count = static_cast<int>(characters.size());
     for (int at = 0; at <= count; ++at) {
@@ -196,7 +207,8 @@ TextLayout Build(const RichText& text, const std::vector<Character>& characters,
             if (IsStrongLeftToRight(characters[k].code)) break;
         }
         if (style.wrap && box.x > 0) {
-            Wrap(text.plain, characters, paragraph, at, rightToLeft, pixelSize, box.x, byteToCharacter, lines);
+            Wrap(text.plain, characters, paragraph, at, rightToLeft, pixelSize, box.x, byteToCharacter, lines,
+                 measured);
         } else {
             lines.push_back({paragraph, at, rightToLeft});
         }
@@ -214,8 +226,12 @@ TextLayout Build(const RichText& text, const std::vector<Character>& characters,
     for (std::size_t row = 0; row < lines.size(); ++row) {
         Line line = lines[row];
         while (line.last > line.first && characters[line.last - 1].code == ' ') --line.last;
+        const auto same = std::find_if(measured.begin(), measured.end(), [&](const Measured& paragraph) {
+            return paragraph.first == line.first && paragraph.last == line.last;
+        });
         const std::vector<Shaped> shaped =
-            Shape(text.plain, characters, line.first, line.last, pixelSize, line.rightToLeft);
+            same != measured.end() ? std::move(same->glyphs)
+                                   : Shape(text.plain, characters, line.first, line.last, pixelSize, line.rightToLeft);
         float width = 0;
         for (const Shaped& glyph : shaped) width += glyph.advance;
         widest = std::max(widest, width);

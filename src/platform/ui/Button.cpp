@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 constexpr float kSqueezeSeconds = 0.06f;
@@ -24,14 +24,14 @@ void Button::OnCancel() { _pressed = false; }
 
 void Button::OnDisable() {
     _pressed = false;
-    if (RectTransform* rect = Object().Find<RectTransform>(); rect && rect->_pressScale != 1) {
+    if (UiRect* rect = Object().Find<UiRect>(); rect && rect->_pressScale != 1) {
         rect->_pressScale = 1;
         rect->MarkDirty();
     }
 }
 
 void Button::Tick(float realSeconds) {
-    RectTransform* rect = Object().Find<RectTransform>();
+    UiRect* rect = Object().Find<UiRect>();
     if (!rect) return;
     const float target = _pressed ? kPressedScale : 1;
     if (rect->_pressScale == target) return;

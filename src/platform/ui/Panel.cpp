@@ -3,8 +3,8 @@
 #include "platform/text/Fonts.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextLayout.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
@@ -32,6 +32,16 @@ PanelStyle PanelStyle::Button(const Skin& skin, float radius, bool tall) {
     return style.WithSkin(skin);
 }
 
+PanelStyle PanelStyle::Bubble() {
+    PanelStyle style = Flat(Color{1, 1, 1, 1}, 14);
+    style.outline = 2;
+    style.tail = 12;
+    style.shadowColor = Skins::kInk.WithAlpha(0.3f);
+    style.shadowOffset = {0, -5};
+    style.shadowSoftness = 4;
+    return style;
+}
+
 PanelStyle PanelStyle::Pill() {
     PanelStyle style = Flat(Color::Hex(0x211840, 0.74f), 1000);
     return style;
@@ -52,7 +62,7 @@ PanelStyle PanelStyle::WithSkin(const Skin& skin) const {
     return style;
 }
 
-void Panel::Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) {
+void Panel::Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) {
     PanelStyle style = view.selected && _selectedStyle ? *_selectedStyle : _style;
     if (style.greyWhenDisabled && !view.interactable) style = style.WithSkin(Skins::kDisabled);
     const float s = rect.Transform().scale;
@@ -63,11 +73,23 @@ void Panel::Draw(UiDrawList& list, const RectTransform& rect, const ViewState& v
         list.RoundedRect({box.min + shift, box.max + shift}, radius, Shaded(style.shadowColor, view),
                          Shaded(style.shadowColor, view), std::max(kEdge, style.shadowSoftness * s));
     }
+    // The pointer: dots from under the edge downward, each smaller than the last.
+    auto tail = [&](float grow, Color color) {
+        constexpr int kDots = 9;
+        for (int k = 0; k < kDots; ++k) {
+            const float share = static_cast<float>(k) / (kDots - 1);
+            const float dot = Lerp(7.f, 1.8f, share) * s + grow;
+            const Vec2 centre{box.Centre().x, box.min.y + (2 - share * (style.tail + 2)) * s};
+            list.RoundedRect({centre - Vec2{dot}, centre + Vec2{dot}}, dot, color, color, kEdge);
+        }
+    };
     if (style.outline > 0) {
         const float grow = style.outline * s;
         const Color ink = Shaded(style.outlineColor, view);
         list.RoundedRect({box.min - Vec2{grow}, box.max + Vec2{grow}}, radius + grow, ink, ink, kEdge);
+        if (style.tail > 0) tail(grow, ink);
     }
+    if (style.tail > 0) tail(0, Shaded(style.bottom, view));
     Rect face = box;
     if (style.lip > 0) {
         const Color lip = Shaded(style.lipColor, view);
@@ -92,7 +114,7 @@ void Panel::Draw(UiDrawList& list, const RectTransform& rect, const ViewState& v
     }
 }
 
-void Image::Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) {
+void Image::Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) {
     const Rect box = rect.ScreenRect();
     const Color tint = Shaded(_tint, view);
     if (_texture) {

@@ -38,11 +38,15 @@ struct PanelStyle {
     Color shadowColor = Color::Hex(0x140C2C, 0);
     Vec2 shadowOffset{0, -5};
     float shadowSoftness = 6;
+    /// A pointer of shrinking dots under the middle of the bottom edge, this long: a speech bubble's.
+    float tail = 0;
     /// Drawn in the grey of a button that cannot be pressed when it is not interactable.
     bool greyWhenDisabled = false;
 
     /// A glossy button; its lip grows with its height (4 units, 6 from 50 units high).
     static PanelStyle Button(const Skin& skin, float radius = 18, bool tall = false);
+    /// A white speech bubble with an ink line and a pointer.
+    static PanelStyle Bubble();
     /// The dark, see-through capsule of the counters.
     static PanelStyle Pill();
     static PanelStyle Flat(Color color, float radius = 14);
@@ -58,7 +62,7 @@ public:
     /// Used while the button on the same element is selected.
     std::optional<PanelStyle> _selectedStyle;
 
-    void Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) override;
+    void Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) override;
 };
 
 /// A picture: a texture of the renderer (such as an icon drawn from a model) or an emoji, fitted into its rectangle
@@ -80,7 +84,7 @@ public:
     /// 0 in colour, 1 in grey: a locked card.
     float _grey = 0;
 
-    void Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) override;
+    void Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) override;
 
 private:
     // The emoji shaped at the size last drawn.

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "platform/timing/Time.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 constexpr float kSlowest = 5;  // units per second, below which a glide stops
 }
 
 float ScrollView::Range() const {
-    const RectTransform* view = Object().Find<RectTransform>();
+    const UiRect* view = Object().Find<UiRect>();
     if (!_content || !view) return 0;
     const int axis = _vertical ? 1 : 0;
     return std::max(0.f, _content->LocalRect().Size()[axis] - view->LocalRect().Size()[axis]);
@@ -24,8 +24,8 @@ void ScrollView::SetOffset(float offset) {
     _content->SetPosition(position);
 }
 
-void ScrollView::Reveal(const RectTransform& element) {
-    const RectTransform* view = Object().Find<RectTransform>();
+void ScrollView::Reveal(const UiRect& element) {
+    const UiRect* view = Object().Find<UiRect>();
     if (!view) return;
     const Rect shown = view->ScreenRect();
     const Rect wanted = element.ScreenRect();
@@ -49,7 +49,7 @@ void ScrollView::OnPress(Vec2 point) {
 }
 
 void ScrollView::OnDrag(Vec2 point, Vec2) {
-    const RectTransform* view = Object().Find<RectTransform>();
+    const UiRect* view = Object().Find<UiRect>();
     const float scale = view ? view->Transform().scale : 1;
     const Vec2 moved = (point - _last) / scale;
     _last = point;

@@ -3,7 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Widget.h"
 
-class RectTransform;
+class UiRect;
 
 /// A window onto a larger content element that a finger drags, clamped to the content's ends, gliding on after a
 /// flick. What lies outside its rectangle is not drawn and cannot be touched. A touch that begins on a button inside
@@ -13,7 +13,7 @@ public:
     explicit ScrollView(bool vertical = true) : _vertical(vertical) {}
 
     /// Set by the scene: a child whose top (or left) edge starts at the view's.
-    Ref<RectTransform> _content;
+    Ref<UiRect> _content;
     bool _vertical = true;
     /// How fast a glide dies away, per second.
     float _deceleration = 4;
@@ -23,7 +23,7 @@ public:
     float Range() const;
     void SetOffset(float offset);
     /// Brings an element inside the content fully into view.
-    void Reveal(const RectTransform& element);
+    void Reveal(const UiRect& element);
 
     /// Pixels a finger moves before a touch on a button inside becomes a drag.
     static constexpr float kDragThreshold = 10;

@@ -1,7 +1,7 @@
 #include "platform/ui/Slider.h"
 
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiRect.h"
 
 void Slider::SetValue(float value) {
     value = Clamp01(value);
@@ -11,13 +11,13 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::Follow(Vec2 point) {
-    const RectTransform* rect = Object().Find<RectTransform>();
+    const UiRect* rect = Object().Find<UiRect>();
     if (!rect) return;
     const Rect box = rect->ScreenRect();
     SetValue((point.x - box.min.x) / std::max(box.Size().x, 1e-3f));
 }
 
-void Slider::Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) {
+void Slider::Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) {
     const float s = rect.Transform().scale;
     const Rect box = rect.ScreenRect();
     const float height = box.Size().y;

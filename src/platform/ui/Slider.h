@@ -17,7 +17,7 @@ public:
     void SetValue(float value);
     float Value() const { return _value; }
 
-    void Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) override;
+    void Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) override;
     bool HandlesTouches() const override { return _draggable; }
     void OnPress(Vec2 point) override { Follow(point); }
     void OnDrag(Vec2 point, Vec2) override { Follow(point); }

@@ -1,13 +1,13 @@
 #include "platform/ui/Stick.h"
 
 #include "platform/ui/Panel.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiRect.h"
 
 namespace {
 
 float ScaleOf(const Component& component) {
-    const RectTransform* rect = component.Object().Find<RectTransform>();
+    const UiRect* rect = component.Object().Find<UiRect>();
     return rect ? rect->Transform().scale : 1;
 }
 
@@ -31,7 +31,7 @@ void Stick::Release() {
     _direction = Vec2{0};
 }
 
-void Stick::Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) {
+void Stick::Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) {
     const float s = rect.Transform().scale;
     const float radius = _radius * s;
     const Vec2 base = _held ? _base : rect.ScreenRect().Centre();

@@ -13,7 +13,7 @@ public:
     Vec2 Direction() const { return _direction; }
     bool IsHeld() const { return _held; }
 
-    void Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) override;
+    void Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) override;
     bool HandlesTouches() const override { return true; }
     void OnPress(Vec2 point) override;
     void OnDrag(Vec2 point, Vec2 delta) override;

@@ -6,8 +6,8 @@
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiRect.h"
 
 Text::Text(std::string text, float size) : _text(std::move(text)) {
     _style.size = size;
@@ -17,7 +17,7 @@ Text::Text(std::string text, float size) : _text(std::move(text)) {
 void Text::Changed() {
     _stale = true;
     if (_fitWidth) {
-        if (const RectTransform* rect = Object().Find<RectTransform>()) rect->MarkDirty();
+        if (const UiRect* rect = Object().Find<UiRect>()) rect->MarkDirty();
     }
 }
 
@@ -69,7 +69,7 @@ void Text::SetWrap(bool wrap) {
     Changed();
 }
 
-const TextLayout& Text::Layout(const RectTransform& rect) {
+const TextLayout& Text::Layout(const UiRect& rect) {
     // Laid out at the canvas's scale, so that a button's squeeze does not set the text again.
     const float scale = Canvas::ScreenScale();
     const Vec2 box = rect.LocalRect().Size() * scale;
@@ -94,7 +94,7 @@ float Text::PreferredWidth() {
     return LayOutText(_text, style, Vec2{0}).size.x / scale;
 }
 
-void Text::Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) {
+void Text::Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) {
     const TextLayout& layout = Layout(rect);
     if (layout.glyphs.empty()) return;
     GlyphAtlas& atlas = Fonts::Atlas();

@@ -37,11 +37,11 @@ public:
     int VisibleCharacters() const { return _visible; }
 
     /// The layout at the element's current size; laid out again only when the text, the style or the size changed.
-    const TextLayout& Layout(const RectTransform& rect);
+    const TextLayout& Layout(const UiRect& rect);
     /// The width of the text on one line, in units.
     float PreferredWidth();
 
-    void Draw(UiDrawList& list, const RectTransform& rect, const ViewState& view) override;
+    void Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) override;
 
 private:
     void OnEnable() override;

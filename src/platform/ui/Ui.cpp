@@ -12,13 +12,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Stack.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiElements.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace {
@@ -59,7 +59,7 @@ class UiLayout {
 public:
     static void LayOutCanvas(Canvas& canvas) {
         State& state = Get();
-        RectTransform* root = canvas.Object().Find<RectTransform>();
+        UiRect* root = canvas.Object().Find<UiRect>();
         if (!root) return;
         const float scale = Canvas::ScreenScale();
         if (!canvas._worldSpace) {
@@ -70,6 +70,7 @@ public:
             const Vec3 point = canvas.Object().Position() + canvas._lift;
             const glm::vec4 clip = state.camera * glm::vec4(point, 1);
             canvas._onScreen = state.hasCamera && clip.w > 1e-4f;
+            canvas._depth = clip.w;
             if (!canvas._onScreen) return;
             const Vec2 screenPoint = (Vec2{clip.x, clip.y} / clip.w * 0.5f + 0.5f) * state.screen;
             const UiTransform transform{scale, screenPoint};
@@ -86,10 +87,10 @@ public:
     }
 
 private:
-    static void LayOutChildren(const SceneObject& object, const RectTransform& parent) {
+    static void LayOutChildren(const SceneObject& object, const UiRect& parent) {
         for (const auto& child : object.Children()) {
             if (!child->IsActiveSelf()) continue;
-            if (RectTransform* element = child->Find<RectTransform>()) {
+            if (UiRect* element = child->Find<UiRect>()) {
                 LayOutElement(*element, parent);
             } else {
                 LayOutChildren(*child, parent);
@@ -97,7 +98,7 @@ private:
         }
     }
 
-    static void LayOutElement(RectTransform& element, const RectTransform& parent) {
+    static void LayOutElement(UiRect& element, const UiRect& parent) {
         SceneObject& object = element.Object();
         if (object.Find<SafeAreaFitter>()) FitSafeArea(element);
         Stack* stack = object.Find<Stack>();
@@ -121,7 +122,7 @@ private:
         LayOutChildren(object, element);
     }
 
-    static void FitSafeArea(RectTransform& element) {
+    static void FitSafeArea(UiRect& element) {
         const State& state = Get();
         if (state.screen.x <= 0 || state.screen.y <= 0) return;
         element._anchorMin = state.safeArea.min / state.screen;
@@ -130,33 +131,33 @@ private:
         element._size = Vec2{0};
     }
 
-    static std::vector<RectTransform*> StackedChildren(const RectTransform& element) {
-        std::vector<RectTransform*> children;
+    static std::vector<UiRect*> StackedChildren(const UiRect& element) {
+        std::vector<UiRect*> children;
         for (const auto& child : element.Object().Children()) {
             if (!child->IsActiveSelf()) continue;
-            if (RectTransform* rect = child->Find<RectTransform>()) children.push_back(rect);
+            if (UiRect* rect = child->Find<UiRect>()) children.push_back(rect);
         }
         return children;
     }
 
-    static Vec2 SizeOf(RectTransform& child) {
+    static Vec2 SizeOf(UiRect& child) {
         Vec2 size = child._size;
         if (Text* text = child.Object().Find<Text>(); text && text->_fitWidth) size.x = text->PreferredWidth();
         return size;
     }
 
-    static float Extent(const RectTransform& element, const Stack& stack) {
+    static float Extent(const UiRect& element, const Stack& stack) {
         const int axis = stack._direction == Stack::Direction::Row ? 0 : 1;
         float total = 0;
         int count = 0;
-        for (RectTransform* child : StackedChildren(element)) {
+        for (UiRect* child : StackedChildren(element)) {
             total += SizeOf(*child)[axis];
             ++count;
         }
         return total + stack._spacing * static_cast<float>(std::max(count - 1, 0));
     }
 
-    static void FitContent(RectTransform& element, const Stack& stack) {
+    static void FitContent(UiRect& element, const Stack& stack) {
         const Stack::Padding& pad = stack._padding;
         if (stack._direction == Stack::Direction::Row) {
             element._size.x = Extent(element, stack) + pad.left + pad.right;
@@ -165,7 +166,7 @@ private:
         }
     }
 
-    static void PlaceChildren(RectTransform& element, const Stack& stack) {
+    static void PlaceChildren(UiRect& element, const Stack& stack) {
         const Stack::Padding& pad = stack._padding;
         const Rect area{element._rect.min + Vec2{pad.left, pad.bottom}, element._rect.max - Vec2{pad.right, pad.top}};
         const Vec2 room = area.Size();
@@ -173,7 +174,7 @@ private:
         const bool row = stack._direction == Stack::Direction::Row;
         float cursor = row ? area.min.x + (room.x - total) * stack._alignment.x
                            : area.max.y - (room.y - total) * (1 - stack._alignment.y);
-        for (RectTransform* child : StackedChildren(element)) {
+        for (UiRect* child : StackedChildren(element)) {
             Vec2 size = SizeOf(*child);
             if (stack._stretchAcross) (row ? size.y : size.x) = row ? room.y : room.x;
             Vec2 min;
@@ -210,8 +211,11 @@ namespace UiElements {
 
 std::vector<Canvas*> SortedCanvases() {
     std::vector<Canvas*> canvases = Get().canvases;
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->_order < b->_order; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->_order != b->_order) return a->_order < b->_order;
+        if (a->_worldSpace != b->_worldSpace) return a->_worldSpace;
+        return a->_worldSpace && a->Depth() > b->Depth();
+    });
     return canvases;
 }
 
@@ -220,7 +224,7 @@ namespace {
 void CollectChildren(const SceneObject& object, int parent, const ViewState& view, bool blocks, ScrollView* scroll,
                      std::vector<Element>& elements);
 
-void CollectElement(RectTransform& rect, int parent, ViewState view, bool blocks, ScrollView* scroll,
+void CollectElement(UiRect& rect, int parent, ViewState view, bool blocks, ScrollView* scroll,
                     std::vector<Element>& elements) {
     SceneObject& object = rect.Object();
     if (const Group* group = object.Find<Group>(); group && group->IsEnabled()) {
@@ -248,8 +252,8 @@ void CollectElement(RectTransform& rect, int parent, ViewState view, bool blocks
     view.selected = element.view.selected;
     const int index = static_cast<int>(elements.size());
     elements.push_back(std::move(element));
-    if (auto* view_ = object.Find<ScrollView>(); view_ && view_->IsEnabled()) {
-        scroll = view_;
+    if (auto* scrollView = object.Find<ScrollView>(); scrollView && scrollView->IsEnabled()) {
+        scroll = scrollView;
         view.clip = Intersect(view.clip, rect.ScreenRect());
     }
     CollectChildren(object, index, view, blocks, scroll, elements);
@@ -259,7 +263,7 @@ void CollectChildren(const SceneObject& object, int parent, const ViewState& vie
                      std::vector<Element>& elements) {
     for (const auto& child : object.Children()) {
         if (!child->IsActiveSelf()) continue;
-        if (RectTransform* rect = child->Find<RectTransform>()) {
+        if (UiRect* rect = child->Find<UiRect>()) {
             CollectElement(*rect, parent, view, blocks, scroll, elements);
         } else {
             CollectChildren(*child, parent, view, blocks, scroll, elements);
@@ -273,7 +277,7 @@ std::vector<Element> Collect() {
     std::vector<Element> elements;
     for (Canvas* canvas : SortedCanvases()) {
         if (!canvas->IsOnScreen()) continue;
-        if (RectTransform* root = canvas->Object().Find<RectTransform>()) {
+        if (UiRect* root = canvas->Object().Find<UiRect>()) {
             CollectElement(*root, -1, ViewState{}, true, nullptr, elements);
         }
     }
@@ -413,10 +417,10 @@ bool IsPointerOverUi() {
     return false;
 }
 
-std::vector<RectTransform*> ElementsAt(Vec2 screenPoint) {
+std::vector<UiRect*> ElementsAt(Vec2 screenPoint) {
     LayOut();
     const std::vector<Element> elements = UiElements::Collect();
-    std::vector<RectTransform*> found;
+    std::vector<UiRect*> found;
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
         if (element->blocks && element->view.clip.Contains(screenPoint) && element->rect->Contains(screenPoint)) {
             found.push_back(element->rect);
@@ -430,6 +434,25 @@ void SetWorldCamera(const glm::mat4& viewProjection) {
     state.camera = viewProjection;
     state.hasCamera = true;
 }
+
+namespace {
+
+/// The drag that moves an element of a scroll view fully into the view: up to show what lies below, and so on.
+Vec2 RevealDrag(const Element& element) {
+    if (!element.scroll) return Vec2{0};
+    const UiRect* view = element.scroll->Object().Find<UiRect>();
+    if (!view) return Vec2{0};
+    const Rect shown = view->ScreenRect();
+    const Rect wanted = element.rect->ScreenRect();
+    Vec2 drag{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (wanted.min[axis] < shown.min[axis]) drag[axis] = shown.min[axis] - wanted.min[axis];
+        if (wanted.max[axis] > shown.max[axis]) drag[axis] = shown.max[axis] - wanted.max[axis];
+    }
+    return drag;
+}
+
+}  // namespace
 
 std::vector<Target> Targets() {
     LayOut();
@@ -445,7 +468,7 @@ std::vector<Target> Targets() {
         const bool onScreen = Rect{Vec2{0}, screen}.Contains(point);
         const bool reachable =
             onScreen && UiElements::HandlerOf(elements, UiElements::TopmostAt(elements, point)) == index;
-        targets.push_back({name->_name, point, reachable});
+        targets.push_back({name->_name, point, reachable, RevealDrag(element)});
     }
     return targets;
 }

@@ -7,7 +7,7 @@
 
 #include "platform/core/Math.h"
 
-class RectTransform;
+class UiRect;
 class Widget;
 
 /// The interface of all canvases: input once a frame before the game's updates, and drawing over the world.
@@ -24,7 +24,7 @@ void Draw();
 bool IsPointerOverUi(int finger);
 bool IsPointerOverUi();
 /// The shown elements under a screen point, the topmost first.
-std::vector<RectTransform*> ElementsAt(Vec2 screenPoint);
+std::vector<UiRect*> ElementsAt(Vec2 screenPoint);
 
 /// The camera that world canvases follow, set by the renderer each frame: world to clip space.
 void SetWorldCamera(const glm::mat4& viewProjection);
@@ -35,6 +35,8 @@ struct Target {
     Vec2 point{0};
     /// Whether the centre is on the screen and no other element is over it there.
     bool reachable = false;
+    /// For one scrolled out of its scroll view: the drag, in pixels, that brings it into view; else zero.
+    Vec2 revealDrag{0};
 };
 std::vector<Target> Targets();
 

@@ -5,14 +5,14 @@
 #include "platform/ui/Widget.h"
 
 class Canvas;
-class RectTransform;
+class UiRect;
 class ScrollView;
 
 /// The shown elements of all canvases in drawing order, as the input and the drawing walk them each frame.
 namespace UiElements {
 
 struct Element {
-    RectTransform* rect = nullptr;
+    UiRect* rect = nullptr;
     ViewState view;
     /// False below a group that lets touches through.
     bool blocks = true;

@@ -57,6 +57,7 @@ void main() {
 )";
 
 struct Resources {
+    SDL_GLContext context = nullptr;
     bool ready = false;
     bool failed = false;
     GLuint program = 0;
@@ -89,7 +90,9 @@ GLuint Compile(GLenum kind, const char* source) {
 
 bool Prepare() {
     Resources& gl = Get();
+    if (gl.context != SDL_GL_GetCurrentContext()) ContextLost();
     if (gl.ready || gl.failed) return gl.ready;
+    gl.context = SDL_GL_GetCurrentContext();
     const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
     gl.program = glCreateProgram();
@@ -153,6 +156,12 @@ void UploadAtlas() {
 bool HasContext() { return SDL_GL_GetCurrentContext() != nullptr; }
 
 int LastDrawCalls() { return Get().drawCalls; }
+
+void ContextLost() {
+    // The names belonged to the old context, which took them with it.
+    Get() = Resources{};
+    Fonts::Atlas().MarkAllChanged();
+}
 
 void Render(const UiDrawList& list, Vec2 screen) {
     Resources& gl = Get();

@@ -10,6 +10,9 @@ namespace UiRenderer {
 /// Whether an OpenGL context is current on this thread.
 bool HasContext();
 void Render(const UiDrawList& list, Vec2 screen);
+/// Forgets the program, buffers and texture of a context that is gone (a phone drops it in the background); they are
+/// made again in the current one. A change of the current context is noticed by itself.
+void ContextLost();
 /// The number of draw calls of the last `Render`.
 int LastDrawCalls();
 

@@ -4,7 +4,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
-class RectTransform;
+class UiRect;
 class UiDrawList;
 
 /// What comes down to an element from the groups, buttons and scroll views above it.
@@ -18,14 +18,14 @@ struct ViewState {
     Rect clip{Vec2{-1e9f}, Vec2{1e9f}};
 };
 
-/// A part of the interface that draws or takes touches, on an object with a `RectTransform`.
+/// A part of the interface that draws or takes touches, on an object with a `UiRect`.
 class Widget : public Component {
 public:
     /// Whether a touch on it stops there and counts as over the interface. Panels and images catch touches; texts do
     /// not, so that a label does not hide the button under it.
     bool _catchesTouches = true;
 
-    virtual void Draw(UiDrawList& /*list*/, const RectTransform& /*rect*/, const ViewState& /*view*/) {}
+    virtual void Draw(UiDrawList& /*list*/, const UiRect& /*rect*/, const ViewState& /*view*/) {}
 
     // Touches, for a widget that handles them. Points are in screen pixels.
     virtual bool HandlesTouches() const { return false; }

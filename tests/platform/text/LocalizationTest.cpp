@@ -7,9 +7,10 @@
 #include "platform/core/Content.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(Texts, ALanguageChangeIsHeardAndTextsShowingAKeyFollowIt) {
     EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"en", "es"}));
     EXPECT_EQ(Localization::Language(), "en");
     SceneObject& label = Root().AddChild("label");
-    label.Add<RectTransform>();
+    label.Add<UiRect>();
     Text& text = label.Add<Text>();
     text.SetKey("Main/word_lvl");
     EXPECT_EQ(text.Value(), "Level");
@@ -52,6 +53,11 @@ TEST_F(Texts, ALanguageChangeIsHeardAndTextsShowingAKeyFollowIt) {
     EXPECT_EQ(text.Value(), "Nivel");
     Localization::SetLanguage("es");
     EXPECT_EQ(heard, 1) << "no change, no event";
+
+    // The choice is saved and taken up at the next start.
+    EXPECT_EQ(Prefs::GetString("language"), "es");
+    Localization::Reset();
+    EXPECT_EQ(Localization::Language(), "es");
 
     // A hidden text catches up when it is shown again.
     label.SetActive(false);

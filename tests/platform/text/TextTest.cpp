@@ -195,4 +195,20 @@ TEST(GlyphAtlas, RasterisesEachGlyphOnceWithItsStrokeWider) {
     EXPECT_NEAR(colour->height, 24 * 128 / 109, 2);
 }
 
+TEST(GlyphAtlas, WhenFullItRefusesForTheFrameAndStartsAfreshAtTheNext) {
+    GlyphAtlas atlas;
+    const ShapedGlyph letter = LayOutText("W", OneLine(), Vec2{0}).glyphs.at(0);
+    // Big glyphs at ever new sizes until no room is left.
+    int size = 200;
+    while (atlas.Find({letter.face, false, static_cast<std::uint16_t>(size), letter.index})) {
+        ASSERT_LT(++size, 1000) << "the atlas never ran full";
+    }
+    const int stored = atlas.GlyphCount();
+    EXPECT_EQ(atlas.Find({letter.face, false, 24, letter.index}), nullptr) << "nothing more this frame";
+    atlas.Refresh();
+    EXPECT_EQ(atlas.GlyphCount(), 0);
+    EXPECT_NE(atlas.Find({letter.face, false, 24, letter.index}), nullptr);
+    EXPECT_GT(stored, 20);
+}
+
 }  // namespace

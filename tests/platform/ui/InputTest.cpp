@@ -2,6 +2,7 @@
 #include "platform/timing/Time.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Stack.h"
 #include "platform/ui/Stick.h"
 #include "platform/ui/Text.h"
@@ -24,7 +25,7 @@ private:
 
 SceneObject& AddButton(SceneObject& parent, std::string name, Vec2 position, Vec2 size = {120, 60}) {
     SceneObject& object = parent.AddChild(name);
-    object.Add<RectTransform>(Vec2{0, 0}, position, size, Vec2{0, 0});
+    object.Add<UiRect>(Vec2{0, 0}, position, size, Vec2{0, 0});
     object.Add<Panel>(PanelStyle::Button(Skins::kGreen));
     object.Add<Button>();
     object.Add<TapTarget>("test/" + name);
@@ -108,7 +109,7 @@ TEST_F(UiInput, TouchesAreTestedThroughTheTransformThatPlacesTheDrawing) {
     };
     for (const auto& test : cases) {
         std::vector<SceneObject*> under;
-        for (RectTransform* rect : Ui::ElementsAt(test.point)) under.push_back(&rect->Object());
+        for (UiRect* rect : Ui::ElementsAt(test.point)) under.push_back(&rect->Object());
         EXPECT_EQ(under, test.under) << test.point.x << ", " << test.point.y;
     }
 }
@@ -183,7 +184,7 @@ protected:
         SceneObject& viewport = AddPanel(canvas, "viewport", {0, 0}, {0, 0}, {200, 300}, {0, 0});
         scroll = &viewport.Add<ScrollView>();
         SceneObject& content = viewport.AddChild("content");
-        RectTransform& rect = content.Add<RectTransform>();
+        UiRect& rect = content.Add<UiRect>();
         rect.SetAnchors({0, 1}, {1, 1});
         rect.SetPivot({0.5f, 1});
         rect.SetSize({0, 0});
@@ -223,6 +224,24 @@ TEST_F(ScrollFixture, ADragMovesTheContentWithinItsEndsAndDoesNotPressTheButtons
     EXPECT_FLOAT_EQ(scroll->Offset(), 0);
 }
 
+TEST_F(ScrollFixture, ATargetOutOfViewSaysWhichDragBringsItIn) {
+    auto find = [](const std::string& name) {
+        for (const Ui::Target& target : Ui::Targets()) {
+            if (target.name == name) return target;
+        }
+        ADD_FAILURE() << name << " is not a target";
+        return Ui::Target{};
+    };
+    const Ui::Target last = find("test/row_9");
+    EXPECT_FALSE(last.reachable);
+    EXPECT_FLOAT_EQ(last.revealDrag.y, 300);
+    EXPECT_EQ(find("test/row_0").revealDrag, Vec2{0});
+    // The drag it gives, done by a finger, shows the row.
+    Drag({100, 150}, Vec2{100, 150} + last.revealDrag + Vec2{0, 20});
+    RunFor(1);
+    EXPECT_TRUE(find("test/row_9").reachable);
+}
+
 TEST_F(ScrollFixture, AFlickGlidesOnAndSlowsDown) {
     Drag({100, 50}, {100, 130}, 2);
     const float released = scroll->Offset();
@@ -239,7 +258,7 @@ TEST_F(ScrollFixture, AFlickGlidesOnAndSlowsDown) {
 TEST_F(UiInput, TheStickPointsFromWhereTheFingerWentDown) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& area = canvas.AddChild("stick");
-    area.Add<RectTransform>(Vec2{0, 0}, Vec2{0, 0}, Vec2{540, 400}, Vec2{0, 0});
+    area.Add<UiRect>(Vec2{0, 0}, Vec2{0, 0}, Vec2{540, 400}, Vec2{0, 0});
     Stick& stick = area.Add<Stick>(70.f);
     Touch(TouchPhase::Began, {100, 100});
     EXPECT_TRUE(stick.IsHeld());
@@ -261,7 +280,7 @@ TEST_F(UiInput, TheStickPointsFromWhereTheFingerWentDown) {
 TEST_F(UiInput, TheTypewriterWritesOnRealTimeWhileTheClockStandsStill) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& page = canvas.AddChild("page");
-    page.Add<RectTransform>();
+    page.Add<UiRect>();
     Text& text = page.Add<Text>();
     Typewriter& writer = page.Add<Typewriter>(20.f);
     int shown = 0;
@@ -287,22 +306,76 @@ TEST_F(UiInput, TheTypewriterWritesOnRealTimeWhileTheClockStandsStill) {
 
 TEST_F(UiInput, AWorldCanvasFollowsItsObjectAndHidesBehindTheCamera) {
     SceneObject& bubble = Root().AddChild("bubble", Vec3{0.5f, 0.25f, 0});
-    bubble.Add<RectTransform>(Vec2{0}, Vec2{0}, Vec2{100, 40}, Vec2{0.5f, 0});
+    bubble.Add<UiRect>(Vec2{0}, Vec2{0}, Vec2{100, 40}, Vec2{0.5f, 0});
     bubble.Add<Canvas>(0, true)._lift = Vec3{0, 0.25f, 0};
     bubble.Add<Panel>();
     // Clip space is the world's x and y.
     Ui::SetWorldCamera(glm::mat4{1});
     Step();
-    ExpectRect(bubble.Get<RectTransform>().ScreenRect(), {{355, 720}, {455, 760}});
+    ExpectRect(bubble.Get<UiRect>().ScreenRect(), {{355, 720}, {455, 760}});
     EXPECT_FALSE(Ui::ElementsAt({405, 730}).empty());
     bubble.SetPosition({0, 0, 0});
     Step();
-    ExpectRect(bubble.Get<RectTransform>().ScreenRect(), {{220, 600}, {320, 640}});
+    ExpectRect(bubble.Get<UiRect>().ScreenRect(), {{220, 600}, {320, 640}});
     glm::mat4 behind{1};
     behind[3][3] = -1;
     Ui::SetWorldCamera(behind);
     Step();
     EXPECT_TRUE(Ui::ElementsAt({270, 610}).empty());
+}
+
+TEST_F(UiInput, WorldCanvasesLieUnderTheScreenAndTheNearerOverTheFarther) {
+    auto bubble = [&](std::string name, float depth) -> SceneObject& {
+        SceneObject& object = Root().AddChild(std::move(name), Vec3{0, 0, depth});
+        object.Add<UiRect>(Vec2{0}, Vec2{0}, Vec2{100, 40});
+        object.Add<Canvas>(0, true);
+        object.Add<Panel>();
+        return object;
+    };
+    SceneObject& far = bubble("far", 5);
+    SceneObject& near = bubble("near", 1);
+    SceneObject& hud = MakeCanvas(0, "hud");
+    SceneObject& bar = AddPanel(hud, "bar", {0.5f, 0.5f}, {0, 15}, {540, 10});
+    glm::mat4 perspective{1};
+    perspective[2][3] = 1;  // w grows with the distance
+    Ui::SetWorldCamera(perspective);
+    Step();
+    std::vector<SceneObject*> under;
+    for (UiRect* rect : Ui::ElementsAt({270, 480})) under.push_back(&rect->Object());
+    EXPECT_EQ(under, (std::vector<SceneObject*>{&hud, &near, &far})) << "the screen canvas covers all";
+    under.clear();
+    for (UiRect* rect : Ui::ElementsAt({270, 495})) under.push_back(&rect->Object());
+    EXPECT_EQ(under.front(), &bar);
+}
+
+TEST_F(UiInput, ADraggableSliderFollowsTheFingerAndAButtonShowsItsSelection) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& volume = canvas.AddChild("volume");
+    volume.Add<UiRect>(Vec2{0}, Vec2{100, 100}, Vec2{200, 20}, Vec2{0});
+    Slider& slider = volume.Add<Slider>();
+    slider._draggable = true;
+    std::vector<float> heard;
+    slider._onValueChanged.Bind(canvas, [&](float value) { heard.push_back(value); });
+    Touch(TouchPhase::Began, {150, 110});
+    Touch(TouchPhase::Moved, {400, 110});
+    Touch(TouchPhase::Ended, {400, 110});
+    EXPECT_EQ(heard, (std::vector<float>{0.25f, 1}));
+
+    SceneObject& english = AddButton(canvas, "english", {100, 300});
+    english.Get<Panel>()._selectedStyle = PanelStyle::Button(Skins::kOrange);
+    Step();
+    auto faceColour = [&] {
+        UiDrawList list;
+        ViewState view;
+        view.selected = english.Get<Button>().IsSelected();
+        english.Get<Panel>().Draw(list, RectOf(english), view);
+        std::vector<Color> colours;
+        for (const auto& vertex : list.Vertices()) colours.push_back(vertex.color);
+        return colours;
+    };
+    const std::vector<Color> plain = faceColour();
+    english.Get<Button>().SetSelected(true);
+    EXPECT_NE(faceColour(), plain);
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ TEST_F(Layout, AnchorsPivotsAndStretchPlaceTheRectangle) {
         // Across the top, 100 high.
         {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}, {{0, 860}, {540, 960}}},
     };
-    std::vector<RectTransform*> rects;
+    std::vector<UiRect*> rects;
     for (const auto& test : cases) {
-        RectTransform& rect = canvas.AddChild("element").Add<RectTransform>();
+        UiRect& rect = canvas.AddChild("element").Add<UiRect>();
         rect.SetAnchors(test.anchorMin, test.anchorMax);
         rect.SetPivot(test.pivot);
         rect.SetPosition(test.position);
@@ -88,7 +88,7 @@ TEST_F(Layout, RowsAndColumnsLineUpTheShownChildren) {
 TEST_F(Layout, ASafeAreaFitterKeepsOffTheNotch) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& safe = canvas.AddChild("safe");
-    safe.Add<RectTransform>();
+    safe.Add<UiRect>();
     safe.Add<SafeAreaFitter>();
     SceneObject& top = AddPanel(safe, "top bar", {0.5f, 1}, {0, 0}, {540, 60}, {0.5f, 1});
     Screen::Set({540, 960}, {{0, 30}, {540, 900}});
@@ -113,7 +113,7 @@ TEST_F(Layout, RunsOnlyWhenSomethingChanged) {
     EXPECT_EQ(Ui::LayoutCount(), settled + 2);
     // A text that changes is set again by itself, without a layout of its canvas.
     SceneObject& label = canvas.AddChild("label");
-    label.Add<RectTransform>();
+    label.Add<UiRect>();
     Text& text = label.Add<Text>("1");
     Step();
     const int withLabel = Ui::LayoutCount();

@@ -5,8 +5,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
 #include "support/EngineTest.h"
 
 /// An engine with a screen of 540 x 960 pixels, so that a unit is a pixel, and helpers to build and touch elements.
@@ -14,7 +14,7 @@ class UiTest : public EngineTest {
 protected:
     SceneObject& MakeCanvas(int order = 0, std::string name = "canvas") {
         SceneObject& canvas = Root().AddChild(std::move(name));
-        canvas.Add<RectTransform>();
+        canvas.Add<UiRect>();
         canvas.Add<Canvas>(order);
         return canvas;
     }
@@ -22,11 +22,11 @@ protected:
     static SceneObject& AddPanel(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                                  Vec2 pivot = Vec2{0.5f}) {
         SceneObject& object = parent.AddChild(std::move(name));
-        object.Add<RectTransform>(anchor, position, size, pivot);
+        object.Add<UiRect>(anchor, position, size, pivot);
         object.Add<Panel>();
         return object;
     }
-    static RectTransform& RectOf(SceneObject& object) { return object.Get<RectTransform>(); }
+    static UiRect& RectOf(SceneObject& object) { return object.Get<UiRect>(); }
 
     void Touch(TouchPhase phase, Vec2 point, int finger = 0) {
         Input::QueueTouch(finger, phase, point);

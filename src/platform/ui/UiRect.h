@@ -19,11 +19,11 @@ struct UiTransform {
 /// The rectangle of an interface element, anchored in its parent's. The anchors are shares of the parent's rectangle;
 /// between them the element spans, widened by its size and moved by its position; the pivot is the point of it that
 /// the position places and about which it scales. Units are those of a screen 540 wide.
-class RectTransform : public Component {
+class UiRect : public Component {
 public:
-    RectTransform() = default;
+    UiRect() = default;
     /// Anchored at one point of the parent, with a fixed size.
-    RectTransform(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = Vec2{0.5f});
+    UiRect(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = Vec2{0.5f});
 
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchor(Vec2 anchor) { SetAnchors(anchor, anchor); }
