@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/camera/Camera.h"
+#include "platform/camera/TouchCamera.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/clients/Analytics.h"
 #include "platform/input/Input.h"
 #include "platform/input/TapTarget.h"
@@ -202,6 +204,28 @@ TEST_F(PlaytestDriver, TapsTargetsByNameWhereAPlayerWould) {
 
     EXPECT_NE(Error(R"(["tap","hud/covered"])").find("cannot be tapped"), std::string::npos);
     EXPECT_NE(Error(R"(["tap","world/far"])").find("cannot be tapped"), std::string::npos);
+}
+
+TEST_F(PlaytestDriver, AThingOutOfViewIsDraggedIntoViewFirst) {
+    Scenes::Register({0, "loading", [](SceneAssembly& scene) {
+                          scene.root.AddChild("main camera").Add<Camera>();
+                          SceneObject& eye = scene.root.AddChild("camera", Vec3{0, 30, -30});
+                          eye.LookAt(Vec3{0});
+                          eye.Add<VirtualCamera>();
+                          TouchCamera& pan = eye.Add<TouchCamera>();
+                          eye.Add<TouchCameraInput>()._camera = pan;
+                          SceneObject& tree = scene.root.AddChild("tree", Vec3{25, 0, 6});
+                          tree.Add<SphereCollider>(1.f);
+                          tree.Add<TapTarget>("world/tree");
+                          scene.root.AddChild("witness").Add<Witness>();
+                      }});
+    Ok(R"(["start"])");
+    EXPECT_EQ(Ok(R"(["targets"])"), nlohmann::json::array()) << "out of view at first";
+    Ok(R"(["tap","world/tree"])");
+    EXPECT_EQ(Ok(R"(["targets"])"), (nlohmann::json{"world/tree"}));
+    ASSERT_GE(Witness::seen.size(), 2u);
+    EXPECT_EQ(Witness::seen.back().substr(0, 5), "ended");
+    EXPECT_EQ(Witness::seen.end()[-2].substr(0, 5), "began") << "the tap is a touch of its own";
 }
 
 TEST_F(PlaytestDriver, AutoplayTapsWhatIsShownByTouchesAlone) {
