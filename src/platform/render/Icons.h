@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 /// A picture of a model for the interface: a graphics texture of `size` by `size` pixels, RGBA, premultiplied,
 /// rows from the bottom.
@@ -14,5 +16,7 @@ namespace Icons {
 /// Made once for each model and size, from three quarters above. An unknown model throws a `StartError`; without
 /// graphics the texture is 0.
 const Icon& Get(const std::string& modelName, int size);
+/// The icon's pixels, RGBA, rows from the bottom; none without graphics.
+std::vector<std::uint8_t> Pixels(const Icon& icon);
 
 }  // namespace Icons

@@ -62,6 +62,9 @@ bool CanDraw();
 
 /// Forgets what it built for the scene; components unregister themselves.
 void Clear();
+/// The graphics context is gone: every buffer and texture made in it, icons too, are forgotten and made again in the
+/// next one.
+void LoseContext();
 
 }  // namespace Render
 

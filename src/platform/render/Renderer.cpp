@@ -214,6 +214,11 @@ RenderState& R() {
     return state;
 }
 
+std::map<std::pair<std::string, int>, Icon>& IconCache() {
+    static std::map<std::pair<std::string, int>, Icon> icons;
+    return icons;
+}
+
 /// Makes the context, the programs and the shared buffers at the first drawing.
 bool Ready() {
     Gpu& g = G();
@@ -390,7 +395,7 @@ void BuildWater(const Water& water, WaterMesh& made) {
             const Mat4 toPart = glm::inverse(world * renderer->GetMesh().restJoints[i] *
                                              Meshes::Compose(part.shapeOffset, part.shapeRotation, Vec3(1)));
             // The same seed as the mesh gave the edge its wobble.
-            grounds.push_back({part.ground.get(), {toPart, 0}});
+            grounds.push_back({part.ground.get(), {toPart, Meshes::GroundSeed(model, i)}});
         }
     }
     const Vec3 centre = water.Object().Position();
@@ -922,9 +927,14 @@ const Environment& CurrentEnvironment() { return R().environment; }
 RenderSettings& Settings() { return R().settings; }
 bool CanDraw() { return Ready(); }
 
+void LoseContext() {
+    G() = Gpu{};
+    IconCache().clear();
+}
+
 void Clear() {
     Gpu& g = G();
-    if (g.ready) {
+    if (g.ready && Window::HasContext()) {
         for (auto& [mesh, buffers] : g.meshes) {
             Release(buffers.baked);
             Release(buffers.bakedHull);
@@ -972,12 +982,13 @@ Color GetColor(const std::string& name) {
 namespace Icons {
 
 const Icon& Get(const std::string& modelName, int size) {
-    static std::map<std::pair<std::string, int>, Icon> icons;
+    auto& icons = IconCache();
     const ModelData& model = Models::Get(modelName);
-    auto [found, made] = icons.try_emplace({modelName, size});
-    Icon& icon = found->second;
-    if (!made || !Ready() || size <= 0) return icon;
+    Icon& icon = icons[{modelName, size}];
+    // Made at the first asking with graphics; pictures larger than any card are refused.
+    if (icon.texture || size <= 0 || size > 1024 || !Ready()) return icon;
     icon.size = size;
+    EnsureShadowMap(std::max(G().shadowSize, 1));  // before the icon's target is bound, for it binds its own
     GLuint fbo = 0, depth = 0;
     glGenTextures(1, &icon.texture);
     glBindTexture(GL_TEXTURE_2D, icon.texture);
@@ -1015,7 +1026,6 @@ const Icon& Get(const std::string& modelName, int size) {
     frame.items.push_back(
         {&buffers.baked, buffers.bakedHull.vao ? &buffers.bakedHull : nullptr, 0, 1, -1, 0, false, false});
     UploadInstances(frame);
-    EnsureShadowMap(std::max(G().shadowSize, 1));
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -1027,6 +1037,20 @@ const Icon& Get(const std::string& modelName, int size) {
     glDeleteRenderbuffers(1, &depth);
     glDeleteFramebuffers(1, &fbo);
     return icon;
+}
+
+std::vector<std::uint8_t> Pixels(const Icon& icon) {
+    if (!icon.texture || !Ready()) return {};
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, icon.texture, 0);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(icon.size * icon.size * 4));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, icon.size, icon.size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    return pixels;
 }
 
 }  // namespace Icons
