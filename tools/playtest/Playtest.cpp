@@ -215,7 +215,7 @@ void Playtest::Shot(std::string_view file) {
 }
 
 void Playtest::Autoplay(float seconds) {
-    RequireStarted("autoplay");
+    RequireRunning("autoplay");
     const double end = _elapsed + seconds;
     while (_elapsed < end && !_quit) {
         const std::vector<std::string> shown = Targets();
@@ -344,7 +344,7 @@ std::vector<std::string> Playtest::Targets() const {
 }
 
 void Playtest::Monkey(float seconds) {
-    RequireStarted("monkey");
+    RequireRunning("monkey");
     const Vec2 size = Screen::Size();
     const auto anywhere = [&] { return Vec2{_random.Float(0, size.x), _random.Float(0, size.y)}; };
     const double end = _elapsed + seconds;
@@ -357,6 +357,15 @@ void Playtest::Monkey(float seconds) {
                 Frames(_random.IntInclusive(1, 10));
                 Resume();
                 break;
+            case 3:
+            case 4: {
+                // Half the taps or so find something to press, so that the monkey gets past the first window.
+                std::vector<ShownTarget> shown = ShownTargets();
+                std::erase_if(shown, [](const ShownTarget& target) { return !target.reachable; });
+                const int pick = _random.IntExclusive(0, static_cast<int>(shown.size()));
+                Tap(shown.empty() ? anywhere() : shown[static_cast<std::size_t>(pick)].point);
+                break;
+            }
             default: Tap(anywhere());
         }
         Frames(_random.IntInclusive(0, _options.fps / 2));
