@@ -65,15 +65,15 @@ bool IsShotName(std::string_view file) {
 
 Playtest::Playtest(Options options) : _options(std::move(options)), _random(_options.seed ^ 0x5eed) {
     if (_options.fps < 1 || _options.fps > 1000) throw CommandError("fps must be from 1 to 1000");
-    _clockAtStart = DeviceClock::MachineNow();
-    DeviceClock::SetSource([this] { return _clockAtStart.AddSeconds(_elapsed); });
     Device::Facts facts = Device::Get();
     facts.cheats = _options.cheats;
     Device::Set(facts);
     // Links are noted, never opened: nothing leaves the machine in a test.
     Device::SetUrlOpener([](const std::string& url) { Log::Info("a link would open: " + url); });
     _engine = MakeEngine();
-    Analytics::TakeEvents();
+    // Only once nothing can throw any more, so that the clock never outlives the driver.
+    _clockAtStart = DeviceClock::MachineNow();
+    DeviceClock::SetSource([this] { return _clockAtStart.AddSeconds(_elapsed); });
 }
 
 Playtest::~Playtest() {
@@ -99,17 +99,7 @@ void Playtest::Frame() {
     if (_engine->IsQuitting()) _quit = true;
 }
 
-std::vector<ReportedEvent> Playtest::Events() {
-    std::vector<ReportedEvent> events;
-    for (const AnalyticsEvent& event : Analytics::TakeEvents()) {
-        nlohmann::json params = nlohmann::json::object();
-        for (const auto& param : event.params) {
-            std::visit([&](const auto& held) { params[param.first] = held; }, param.second);
-        }
-        events.push_back({event.name, Dump(params)});
-    }
-    return events;
-}
+std::vector<AnalyticsEvent> Playtest::Events() { return Analytics::TakeEvents(); }
 
 void Playtest::Pause() {
     RequireStarted("pause");
@@ -416,8 +406,12 @@ std::string Playtest::Dispatch(const Command& command) {
     if (name == "events") {
         command.ExpectCount(0, 0);
         nlohmann::json events = nlohmann::json::array();
-        for (const ReportedEvent& event : Events()) {
-            events.push_back({{"name", event.name}, {"params", nlohmann::json::parse(event.paramsJson)}});
+        for (const AnalyticsEvent& event : Events()) {
+            nlohmann::json params = nlohmann::json::object();
+            for (const auto& param : event.params) {
+                std::visit([&](const auto& held) { params[param.first] = held; }, param.second);
+            }
+            events.push_back({{"name", event.name}, {"params", params}});
         }
         return OkReply(Dump(events));
     }
