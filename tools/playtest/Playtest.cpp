@@ -304,8 +304,9 @@ void Playtest::Frames(int count) {
 
 void Playtest::RequireRunning(std::string_view command) const {
     RequireStarted(command);
-    if (_paused)
+    if (_paused) {
         throw CommandError(std::string(command) + " reaches no game in the background: send [\"resume\"] first");
+    }
 }
 
 void Playtest::RequireStarted(std::string_view command) const {
