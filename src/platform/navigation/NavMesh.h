@@ -7,6 +7,8 @@
 #include "platform/core/Math.h"
 #include "platform/navigation/NavMeshSource.h"
 
+struct rcConfig;
+
 /// One built navigation mesh and the path queries on it. Heights are ignored: the ground is at 0.
 class NavMesh {
 public:
@@ -30,6 +32,10 @@ public:
 
 private:
     struct Detour;
+    template <class Fail>
+    void BuildTile(const NavMeshSource& source, const rcConfig& config, const std::vector<float>& vertices,
+                   const std::vector<unsigned char>& areas, int tileX, int tileZ, Fail fail);
+
     std::string _name;
     std::unique_ptr<Detour> _detour;
 };
