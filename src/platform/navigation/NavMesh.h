@@ -26,8 +26,9 @@ public:
     /// The corners of the shortest path, from the point of the mesh nearest to `from` to `to`, or to the reachable
     /// point nearest to it when `to` cannot be reached. Empty when `from` is nowhere near the mesh.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
-    /// The path to a random reachable point up to `length` metres away from `from`: the farthest of a few draws from
-    /// the game's random source. Empty when `from` is nowhere near the mesh.
+    /// The path to a random reachable point within `length` metres of `from`, drawn with the game's random source
+    /// among the places that lie at least half that length along the way (or nearer, where nothing is that far). Just
+    /// `from` when nothing is in reach; empty when `from` is nowhere near the mesh.
     std::vector<Vec3> RandomPath(Vec3 from, float length) const;
 
 private:
