@@ -47,9 +47,20 @@ struct AnimatorTransition {
     bool usesTrigger = false;
 };
 
-struct AnimatorState {
-    std::string name;
+/// One clip of a state, and for a blend the parameter value at which it plays alone.
+struct StateMotion {
     const AnimationClip* clip = nullptr;
+    float threshold = 0;
+};
+
+struct AnimatorState {
+    static constexpr int kMostBlended = 8;
+
+    std::string name;
+    /// One clip, or a blend of clips by a float parameter, thresholds rising: between two neighbours both play,
+    /// weighted by where the parameter lies, in step with each other; beyond the ends the end clip plays alone.
+    std::vector<StateMotion> motions;
+    int blendParameter = -1;
     float speed = 1;
     int speedParameter = -1;  // a float parameter that multiplies `speed`, or -1
     bool loop = false;
@@ -81,6 +92,7 @@ struct AnimatorController {
 ///     states:
 ///       Idle: {clip: worker_idle}
 ///       Run: {clip: worker_run, speed: 1, speedParameter: MoveMultiplier, loop: true, behaviours: [Name]}
+///       Move: {blend: Pace, clips: [[0.5, worker_walk], [1, worker_run]]}   # a float parameter
 ///     transitions:                # from any state first, then from each state, each in this order
 ///       - {from: any, to: Run, when: [Go]}
 ///       - {from: Idle, to: Run, when: ["MoveMultiplier > 0.5", "!IsStop"], fade: 0.15}

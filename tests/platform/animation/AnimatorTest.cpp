@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "AnimationFixture.h"
@@ -154,6 +156,54 @@ transitions:
     RunFor(0.3f, 0.1f);
     EXPECT_FALSE(animator.IsInTransition());
     EXPECT_NEAR(pose().position.x, 0, 1e-6f);
+}
+
+TEST_F(AnimatorTransitions, ABlendKeepsItsClipsInStepAndWeighsTheirPosesAndTravel) {
+    AddClip("slow", R"(
+length: 1
+loop: true
+tracks: {arm: {rotation: [[0, [0, 0, 0]]]}}
+events: [{time: 0.5, function: SlowStep}]
+rootMotion: {speed: [[0, 1]]}
+)");
+    AddClip("fast", R"(
+length: 0.5
+loop: true
+tracks: {arm: {rotation: [[0, [0, 80, 0]]]}}
+events: [{time: 0.25, function: FastStep}]
+rootMotion: {speed: [[0, 4]]}
+)");
+    const auto& controller = AddController(R"(
+parameters: {Pace: float}
+states: {Move: {blend: Pace, clips: [[0, slow], [1, fast]]}}
+)");
+    ModelData model;
+    model.parts.push_back(ModelPart{.name = "arm"});
+    const struct {
+        float pace;
+        float metres;   // in 1.75 s
+        float degrees;  // of the arm
+        int slowSteps, fastSteps;
+    } cases[] = {
+        {-1, 1.75f, 0, 2, 0},
+        {0.25f, 1.75f / 0.875f * 1.25f, 20, 2, 0},  // a cycle of 0.875 s carries 0.75 + 0.5 m
+        {0.75f, 1.75f / 0.625f * 1.75f, 60, 0, 3},  // 0.625 s carries 0.25 + 1.5 m
+        {2, 7, 80, 0, 4},
+    };
+    for (const auto& test : cases) {
+        Animator& animator = AddAnimated(controller);
+        _heard.clear();
+        animator.SetFloat("Pace", test.pace);
+        RunFor(1.75f, 0.05f);
+        EXPECT_NEAR(animator.Object().Position().z, test.metres, 1e-3f) << test.pace;
+        std::vector<PartPose> poses(1);
+        animator.EvaluatePose(model, poses);
+        EXPECT_NEAR(AngleBetween(poses[0].rotation, kNoRotation), test.degrees, 0.01f) << test.pace;
+        EXPECT_EQ(std::count(_heard.begin(), _heard.end(), "SlowStep"), test.slowSteps) << test.pace;
+        EXPECT_EQ(std::count(_heard.begin(), _heard.end(), "FastStep"), test.fastSteps) << test.pace;
+        animator.Object().Destroy();
+        Step();
+    }
 }
 
 // Events and root motion.

@@ -25,6 +25,10 @@ TEST_F(ClipsAndControllers, BadContentNamesItsFault) {
         {"states: {A: {clip: a}, B: {clip: a}}\ndefault: C", "no state named \"C\""},
         {"parameters: {I: int}\nstates: {A: {clip: a, speedParameter: I}}", "no float parameter named \"I\""},
         {"states: {}", "at least one state"},
+        {"states: {A: {clip: a, blend: F}}", "a clip or a blend"},
+        {"parameters: {F: float}\nstates: {A: {blend: F, clips: [[1, a], [0.5, a]]}}", "thresholds must rise"},
+        {"parameters: {F: float}\nstates: {A: {blend: F, clips: [[1, a]]}}", "a blend has 2 to"},
+        {"parameters: {I: int}\nstates: {A: {blend: I, clips: [[0, a], [1, a]]}}", "no float parameter named \"I\""},
     };
     for (const auto& test : cases) {
         try {

@@ -7,6 +7,9 @@
 #include "platform/animation/AnimatorBehaviour.h"
 #include "platform/animation/BodyIK.h"
 #include "platform/animation/JointAttachment.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavMeshSource.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/Models.h"
 
@@ -59,8 +62,10 @@ protected:
 TEST_F(Worker, EveryClipMovesOnlyPartsOfTheWorkerModelAndItsLeftArmCanReach) {
     const ModelData& model = Models::Get("worker");
     for (const AnimatorState& state : Controllers::Get("worker").states) {
-        for (const ClipTrack& track : state.clip->tracks) {
-            EXPECT_GE(model.Find(track.part), 0) << state.clip->name << " moves " << track.part;
+        for (const StateMotion& motion : state.motions) {
+            for (const ClipTrack& track : motion.clip->tracks) {
+                EXPECT_GE(model.Find(track.part), 0) << motion.clip->name << " moves " << track.part;
+            }
         }
     }
     const BodyIK reach;
@@ -166,12 +171,21 @@ TEST_F(Worker, GathersFoodByHandAndTakesAStoredLoadInOneGo) {
     EXPECT_TRUE(_animator->IsInState("Idle"));
 }
 
-TEST_F(Worker, LooksAroundOnAnIdleActionAndReturns) {
+TEST_F(Worker, PlaysEachIdleActionByItsIdAndReturns) {
+    const char* actions[] = {"LookAround", "Stretch", "Scratch", "Shrug", "TapFoot", "IdleWave", "LookAround"};
+    for (int id = 0; id < 7; ++id) {
+        _animator->SetInt("ActionID", id);
+        _animator->SetTrigger("IdleAction");
+        Step();
+        EXPECT_TRUE(_animator->IsInState(actions[id])) << id;
+        RunFor(4);
+        EXPECT_TRUE(_animator->IsInState("Idle")) << id;
+    }
     _animator->SetTrigger("IdleAction");
-    Step();
-    EXPECT_TRUE(_animator->IsInState("LookAround"));
-    RunFor(4);
-    EXPECT_TRUE(_animator->IsInState("Idle"));
+    RunFor(0.5f);
+    _animator->SetFloat("InputMagnitude", 1);
+    RunFor(0.2f);
+    EXPECT_TRUE(_animator->IsInState("Run")) << "a move cuts an idle action short";
 }
 
 TEST_F(Worker, ArrivesThroughThePortalAndLandsOnce) {
@@ -248,6 +262,33 @@ TEST_F(Worker, FightsAtItsHitSpeed) {
     _animator->SetBool("IsFight", false);
     RunFor(0.5f);
     EXPECT_TRUE(_animator->IsInState("Idle"));
+}
+
+TEST_F(Worker, AnAgentRunsAtThePaceOfTheRunsRootMotionAndArrives) {
+    NavMeshSource ground;
+    ground.name = "ground";
+    ground.groundPolygons.push_back({{-20, -20}, {20, -20}, {20, 20}, {-20, 20}});
+    Navigation::Build(0, ground);
+    SceneObject& body = Root().AddChild("colonist");
+    NavAgent& agent = body.Add<NavAgent>();
+    agent._movedByRootMotion = true;
+    Animator& animator = AddAnimated(Controllers::Get("worker"), &body);
+    int arrivals = 0;
+    agent.SetDestination({12, 0, 0});
+    agent.WhenArrived(body, [&] {
+        ++arrivals;
+        animator.SetFloat("InputMagnitude", 0);
+        animator.SetBool("IsStop", true);
+    });
+    animator.SetFloat("InputMagnitude", 1);
+    RunFor(1);
+    EXPECT_NEAR(Distance(body.Position(), Vec3{0}), 6 - 0.6f, 0.6f) << "about 6 m a second, after the fade in";
+    EXPECT_EQ(animator.Object().LocalPosition(), Vec3{0}) << "the model stays on the agent";
+    RunFor(2);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LT(Distance(body.Position(), Vec3{12, 0, 0}), 0.05f);
+    RunFor(0.5f);
+    EXPECT_TRUE(animator.IsInState("Idle"));
 }
 
 }  // namespace
