@@ -48,9 +48,9 @@ namespace Render {
 void DrawFrame();
 /// The interface, drawn after the world; set by the interface so that the renderer needs no link to it.
 void SetOverlay(void (*drawOverlay)());
-/// The last frame, rows from the top, RGBA.
+/// The picture of this frame, rows from the top, RGBA; drawn first unless it was drawn in this frame.
 std::vector<std::uint8_t> ReadPixels();
-/// Draws a frame when none was drawn yet and writes it; false with a log line when it cannot.
+/// Writes the picture of this frame as a PNG; false with a log line when it cannot.
 bool SavePng(const std::string& path);
 const RenderStats& Stats();
 

@@ -193,6 +193,7 @@ struct Gpu {
     int staticVersion = -1;
     std::map<const Water*, WaterMesh> waters;
     bool drawn = false;
+    std::int64_t drawnInFrame = -1;  // the frame of the clock whose world the picture shows
 };
 
 Gpu& G() {
@@ -883,13 +884,15 @@ void DrawFrame() {
         glFinish();
     }
     g.drawn = true;
+    g.drawnInFrame = Time::Frame();
     R().stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SetOverlay(void (*drawOverlay)()) { R().overlay = drawOverlay; }
 
 std::vector<std::uint8_t> ReadPixels() {
-    if (!G().drawn || G().frameSize != PictureSize()) DrawFrame();
+    // A picture shows the world as it is now, never an older frame.
+    if (!G().drawn || G().drawnInFrame != Time::Frame() || G().frameSize != PictureSize()) DrawFrame();
     if (!G().drawn) return {};
     const Vec2 size = G().frameSize;
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);

@@ -142,6 +142,23 @@ TEST_F(Drawing, ZonesClearTheMist) {
     EXPECT_FLOAT_EQ(ShaderGlobals::GetFloat("_FadeWidth"), 0.2f) << "the default width of the zone's line";
 }
 
+TEST_F(Drawing, APictureShowsTheWorldAsItIsNow) {
+    ModelRenderer& pine = Put("pine", {0, 0, 0}, false);
+    const auto at = Camera::Main()->WorldToScreenPoint({0, 2, 0});
+    auto middle = [&] {
+        const std::vector<std::uint8_t> pixels = Render::ReadPixels();
+        const std::size_t i = (static_cast<std::size_t>(kSize.y - at->y) * static_cast<std::size_t>(kSize.x) +
+                               static_cast<std::size_t>(at->x)) *
+                              4;
+        return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    Step();
+    const auto withPine = middle();
+    pine.Object().Destroy();
+    Step();  // the pine is gone at the end of the frame; no frame was drawn since the last picture
+    EXPECT_NE(middle(), withPine);
+}
+
 TEST_F(Drawing, IconsAreMadeOnceFromModels) {
     const Icon& icon = Icons::Get("crystal", 64);
     EXPECT_NE(icon.texture, 0u);
