@@ -425,8 +425,11 @@ void BuildWater(const Water& water, WaterMesh& made) {
         v.mist = water._mist;
         vertices.push_back(v);
     };
+    auto onLand = [&](int i, int j) { return shore[static_cast<std::size_t>(j * (across + 1) + i)] <= 0; };
     for (int j = 0; j < along; ++j) {
         for (int i = 0; i < across; ++i) {
+            // Under the land the sea is never seen.
+            if (onLand(i, j) && onLand(i + 1, j) && onLand(i, j + 1) && onLand(i + 1, j + 1)) continue;
             // Corners in the order that faces up.
             vertex(i, j), vertex(i, j + 1), vertex(i + 1, j + 1);
             vertex(i, j), vertex(i + 1, j + 1), vertex(i + 1, j);
