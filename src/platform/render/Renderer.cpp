@@ -878,11 +878,12 @@ void DrawFrame() {
     glDisable(GL_CULL_FACE);
     if (R().overlay) R().overlay();
     if (Window::HasDisplay()) {
+        // Onto the window, which stays bound for whatever is drawn after; the host presents it.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         const auto w = static_cast<GLint>(size.x), h = static_cast<GLint>(size.y);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        Window::Present();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {
         glFinish();
     }
