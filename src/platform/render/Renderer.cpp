@@ -597,6 +597,61 @@ void Quad(FrameData& frame, Vec3 centre, Vec3 right, Vec3 up, Vec4 colour, float
     for (Vec2 c : corners) frame.effects.push_back({centre + right * c.x + up * c.y, c, colour, shape});
 }
 
+/// A number from 0 to 1 for an index, the same in every run.
+float Scatter(int index, int salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(index) * 2654435761u ^ static_cast<std::uint32_t>(salt) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xFFFFFF) / 16777216.f;
+}
+
+float DistanceOutside(Vec3 point, const std::vector<Zone>& zones) {
+    float nearest = 1e9f;
+    for (const Zone& zone : zones) nearest = std::min(nearest, Distance(Flat(point), Flat(zone.centre)) - zone.radius);
+    return nearest;
+}
+
+/// Soft puffs over the mist, on a jittered grid of the world about where the camera looks, and by day sparks that
+/// rise along each zone's edge.
+void AddMistAndSparks(FrameData& frame, const std::vector<Zone>& zones, float seconds) {
+    if (zones.empty()) return;
+    const Environment& env = R().environment;
+    const Vec3 right = frame.view.Right(), up = frame.view.Up();
+    const auto focus = CameraMath::OnPlane({frame.view.position, frame.view.Forward()});
+    const Vec3 centre = focus ? *focus : frame.view.position;
+    constexpr float kSpacing = 4.5f;
+    const Vec3 puffColour = ToVec3(Lerp(Color::Hex(0xC3BAE4), Color::Hex(0x4A4596), env.night)) * 0.09f;
+    const int cx = static_cast<int>(std::floor(centre.x / kSpacing)),
+              cz = static_cast<int>(std::floor(centre.z / kSpacing));
+    for (int j = cz - 8; j <= cz + 8; ++j) {
+        for (int i = cx - 6; i <= cx + 6; ++i) {
+            const int cell = i * 7919 + j * 104729;
+            const Vec3 at{(static_cast<float>(i) + Scatter(cell, 1)) * kSpacing, 2.6f,
+                          (static_cast<float>(j) + Scatter(cell, 2)) * kSpacing};
+            if (DistanceOutside(at, zones) < 3 || Scatter(cell, 3) < 0.35f) continue;
+            const float radius = 2.4f + 1.2f * Scatter(cell, 4);
+            Quad(frame, at, right * radius, up * radius, Vec4(puffColour, 0), 0);
+        }
+    }
+    const float sparkShare = 1 - env.night;
+    if (sparkShare <= 0) return;
+    const Vec3 sparkColour = ToVec3(Color::Hex(0xFFF3B8)) * 0.9f * sparkShare;
+    for (const Zone& zone : zones) {
+        if (zone.radius <= 0.5f) continue;
+        const int sparks = static_cast<int>(zone.radius * 5);
+        for (int k = 0; k < sparks; ++k) {
+            const float angle = Scatter(k, 5) * 2 * kPi;
+            // Each rises 1.8 m over its own few seconds, then starts again.
+            const float rise = std::fmod(seconds * (0.2f + 0.2f * Scatter(k, 6)) + Scatter(k, 7), 1.f);
+            const Vec3 at =
+                zone.centre + Vec3(std::sin(angle) * zone.radius, 0.1f + rise * 1.8f, std::cos(angle) * zone.radius);
+            const float radius = (0.08f + 0.12f * Scatter(k, 8)) * (1 - rise * 0.5f);
+            Quad(frame, at, right * radius, up * radius, Vec4(sparkColour * (1 - rise), 0), 0);
+        }
+    }
+}
+
 void CollectEffects(FrameData& frame, const std::vector<Zone>& zones) {
     const Environment& env = R().environment;
     const Vec3 right = frame.view.Right(), up = frame.view.Up();
@@ -619,6 +674,7 @@ void CollectEffects(FrameData& frame, const std::vector<Zone>& zones) {
             Quad(frame, particle.position, right * size, up * size, premultiplied, 0);
         }
     }
+    AddMistAndSparks(frame, zones, static_cast<float>(std::fmod(Time::Now(), 10000.0)));
     // The fading wall at each zone's edge.
     const float wallShare = Lerp(0.26f, 0.12f, env.night);
     const Vec4 wallColour = Vec4(1, 0.84f, 0.45f, 0.55f) * wallShare;
