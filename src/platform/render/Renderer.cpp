@@ -156,10 +156,22 @@ struct DrawItem {
     bool water = false;
 };
 
+/// What a square of static scenery was built from, to tell whether it must be built again.
+struct StaticMember {
+    const ModelRenderer* renderer;
+    const Mesh* mesh;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    float mist;
+    bool operator==(const StaticMember&) const = default;
+};
+
 struct StaticCell {
     GpuMesh mesh, hull;
     Vec3 centre{0};
     float radius = 0;
+    std::vector<StaticMember> members;
 };
 
 struct EffectVertex {
@@ -189,7 +201,7 @@ struct Gpu {
     int frameSamples = 0;
     Vec2 frameSize{0};
     std::map<const Mesh*, MeshBuffers> meshes;
-    std::vector<StaticCell> cells;
+    std::map<std::pair<int, int>, StaticCell> cells;
     int staticVersion = -1;
     std::map<const Water*, WaterMesh> waters;
     bool drawn = false;
@@ -326,48 +338,55 @@ float LargestScale(const SceneObject& object) {
     return std::max({scale.x, scale.y, scale.z});
 }
 
-/// Merges the static models per square of ground into few buffers.
+/// Merges the static models per square of ground into few buffers. A change builds again only the squares whose
+/// models changed.
 void BuildStaticCells() {
     Gpu& g = G();
     Scenery& scenery = Scenery::Get();
     if (g.staticVersion == scenery.staticVersion) return;
-    for (StaticCell& cell : g.cells) {
-        Release(cell.mesh);
-        Release(cell.hull);
-    }
-    g.cells.clear();
-    struct Pending {
-        std::vector<MeshVertex> vertices, hull;
-        Vec3 low{1e9f}, high{-1e9f};
-    };
-    std::map<std::pair<int, int>, Pending> pending;
+    std::map<std::pair<int, int>, std::vector<StaticMember>> wanted;
     for (ModelRenderer* renderer : scenery.models) {
         if (!renderer->IsStatic() || !renderer->IsVisible()) continue;
         const SceneObject& object = renderer->Object();
         const Vec3 at = object.Position();
         const std::pair<int, int> key{static_cast<int>(std::floor(at.x / kStaticCell)),
                                       static_cast<int>(std::floor(at.z / kStaticCell))};
-        Pending& cell = pending[key];
-        const Mesh& mesh = renderer->GetMesh();
-        const Mat4 world = WorldMatrix(object);
-        auto add = [&](const std::vector<MeshVertex>& from, std::vector<MeshVertex>& into) {
-            const std::vector<MeshVertex> baked = Baked(from, mesh.restJoints, world, renderer->_mist);
-            into.insert(into.end(), baked.begin(), baked.end());
-            for (const MeshVertex& vertex : baked) {
-                cell.low = glm::min(cell.low, vertex.position);
-                cell.high = glm::max(cell.high, vertex.position);
-            }
-        };
-        add(mesh.vertices, cell.vertices);
-        add(mesh.hull, cell.hull);
+        wanted[key].push_back({renderer, &renderer->GetMesh(), at, object.Rotation(), object.Scale(), renderer->_mist});
     }
-    for (auto& [key, cell] : pending) {
-        if (cell.vertices.empty()) continue;
-        StaticCell& made = g.cells.emplace_back();
-        Upload(made.mesh, cell.vertices, 1);
-        if (!cell.hull.empty()) Upload(made.hull, cell.hull, 1);
-        made.centre = (cell.low + cell.high) * 0.5f;
-        made.radius = Length(cell.high - cell.low) * 0.5f;
+    for (auto it = g.cells.begin(); it != g.cells.end();) {
+        auto found = wanted.find(it->first);
+        if (found != wanted.end() && found->second == it->second.members) {
+            wanted.erase(found);
+            ++it;
+            continue;
+        }
+        Release(it->second.mesh);
+        Release(it->second.hull);
+        it = g.cells.erase(it);
+    }
+    for (auto& [key, members] : wanted) {
+        std::vector<MeshVertex> vertices, hull;
+        Vec3 low{1e9f}, high{-1e9f};
+        for (const StaticMember& member : members) {
+            const Mat4 world = Meshes::Compose(member.position, member.rotation, member.scale);
+            auto add = [&](const std::vector<MeshVertex>& from, std::vector<MeshVertex>& into) {
+                const std::vector<MeshVertex> baked = Baked(from, member.mesh->restJoints, world, member.mist);
+                into.insert(into.end(), baked.begin(), baked.end());
+                for (const MeshVertex& vertex : baked) {
+                    low = glm::min(low, vertex.position);
+                    high = glm::max(high, vertex.position);
+                }
+            };
+            add(member.mesh->vertices, vertices);
+            add(member.mesh->hull, hull);
+        }
+        if (vertices.empty()) continue;
+        StaticCell& made = g.cells[key];
+        Upload(made.mesh, vertices, 1);
+        if (!hull.empty()) Upload(made.hull, hull, 1);
+        made.centre = (low + high) * 0.5f;
+        made.radius = Length(high - low) * 0.5f;
+        made.members = std::move(members);
     }
     g.staticVersion = scenery.staticVersion;
 }
@@ -501,7 +520,7 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
     Gpu& g = G();
     BuildStaticCells();
     frame.instances.push_back(Mat4(1));  // the static cells are in world space
-    for (StaticCell& cell : g.cells) {
+    for (auto& [key, cell] : g.cells) {
         if (!frustum.ContainsSphere(cell.centre, cell.radius)) continue;
         frame.items.push_back({&cell.mesh, cell.hull.vao ? &cell.hull : nullptr, 0, 1, -1, 1, true, false});
     }
@@ -1004,7 +1023,7 @@ void Clear() {
             Release(buffers.jointed);
             Release(buffers.jointedHull);
         }
-        for (StaticCell& cell : g.cells) {
+        for (auto& [key, cell] : g.cells) {
             Release(cell.mesh);
             Release(cell.hull);
         }

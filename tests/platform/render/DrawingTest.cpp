@@ -61,6 +61,13 @@ TEST_F(Drawing, StaticSceneryIsMergedAndRepeatsAreDrawnTogether) {
     const RenderStats scenery = Draw();
     EXPECT_EQ(scenery.drawCalls, empty + 1) << "a hundred static pines within a square share one buffer";
     EXPECT_EQ(scenery.triangles, 100 * PineTriangles());
+    ModelRenderer& felled = Put("pine", {3.5f, 0, 4.5f}, true);
+    EXPECT_EQ(Draw().triangles, 101 * PineTriangles());
+    felled.SetVisible(false);
+    EXPECT_EQ(Draw().triangles, 100 * PineTriangles()) << "hiding a static model builds its square again";
+    felled.Object().Destroy();
+    Step();
+    EXPECT_EQ(Draw().triangles, 100 * PineTriangles());
     for (int i = 0; i < 50; ++i)
         Put("pine", {static_cast<float>(i % 10) - 4.5f, 0, -static_cast<float>(i / 10)}, false);
     const RenderStats moving = Draw();
