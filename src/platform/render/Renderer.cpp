@@ -575,6 +575,15 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
 
 void CollectWater(FrameData& frame) {
     Gpu& g = G();
+    const std::vector<Water*>& waters = Scenery::Get().waters;
+    for (auto it = g.waters.begin(); it != g.waters.end();) {
+        if (std::find(waters.begin(), waters.end(), it->first) != waters.end()) {
+            ++it;
+        } else {
+            Release(it->second.mesh);
+            it = g.waters.erase(it);
+        }
+    }
     for (Water* water : Scenery::Get().waters) {
         WaterMesh& made = g.waters[water];
         if (made.version != water->Version() || made.staticVersion != Scenery::Get().staticVersion ||
