@@ -1020,7 +1020,8 @@ bool CanDraw() { return Ready(); }
 
 void LoseContext() {
     G() = Gpu{};
-    IconCache().clear();
+    // Kept in place, for the interface may hold them; each is made again at its next asking.
+    for (auto& [key, icon] : IconCache()) icon = Icon{};
 }
 
 void Clear() {
