@@ -1,5 +1,6 @@
 #include <chrono>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
@@ -525,7 +526,7 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         frame.items.push_back({&cell.mesh, cell.hull.vao ? &cell.hull : nullptr, 0, 1, -1, 1, true, false});
     }
     // The same mesh with the same mist is drawn in one go.
-    std::map<std::pair<const Mesh*, float>, std::vector<Mat4>> groups;
+    std::map<std::tuple<const Mesh*, float, bool>, std::vector<Mat4>> groups;
     std::vector<PartPose> poses;
     for (ModelRenderer* renderer : Scenery::Get().models) {
         if (renderer->IsStatic() || !renderer->IsVisible()) continue;
@@ -537,7 +538,7 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         if (!frustum.ContainsSphere(centre, mesh.Radius() * LargestScale(object) + 0.5f)) continue;
         PoseSource* source = object.Find<PoseSource>();
         if (!source) {
-            groups[{&mesh, renderer->_mist}].push_back(world);
+            groups[{&mesh, renderer->_mist, renderer->_castsShadow}].push_back(world);
             continue;
         }
         const ModelData& model = renderer->Model();
@@ -545,7 +546,8 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         for (std::size_t i = 0; i < model.parts.size(); ++i) {
             poses[i] = {model.parts[i].position, model.parts[i].rotation, model.parts[i].scale};
         }
-        source->EvaluatePose(model, poses);
+        // A fault in the game's pose is reported, and the model keeps the pose it has so far.
+        Errors::Guard([&] { source->EvaluatePose(model, poses); });
         std::vector<Mat4> joints;
         Meshes::JointMatrices(model, poses, joints);
         MeshBuffers& buffers = BuffersOf(mesh);
@@ -561,13 +563,15 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         frame.items.push_back(item);
     }
     for (auto& [key, matrices] : groups) {
-        MeshBuffers& buffers = BuffersOf(*key.first);
+        const auto& [mesh, mist, castsShadow] = key;
+        MeshBuffers& buffers = BuffersOf(*mesh);
         DrawItem item;
         item.mesh = &buffers.baked;
         item.hull = buffers.bakedHull.vao ? &buffers.bakedHull : nullptr;
         item.instanceFirst = static_cast<int>(frame.instances.size());
         item.instanceCount = static_cast<int>(matrices.size());
-        item.mist = key.second;
+        item.mist = mist;
+        item.castsShadow = castsShadow;
         frame.instances.insert(frame.instances.end(), matrices.begin(), matrices.end());
         frame.items.push_back(item);
     }

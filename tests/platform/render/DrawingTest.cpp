@@ -24,6 +24,11 @@ public:
     float lift = 0;
 };
 
+class FaultyPose : public Component, public PoseSource {
+public:
+    void EvaluatePose(const ModelData&, std::span<PartPose>) override { throw std::runtime_error("no such clip"); }
+};
+
 /// A small picture drawn offscreen, with the camera looking down at the origin from 40 m.
 class Drawing : public EngineTest {
 protected:
@@ -125,6 +130,18 @@ TEST_F(Drawing, APoseIsAskedForOnlyWhenDrawn) {
     const auto after = pixelAtTop();
     EXPECT_GT(after[1], after[0]) << "green pine over the background";
     EXPECT_NE(before, after);
+}
+
+TEST_F(Drawing, AFaultyPoseIsReportedAndTheRestIsDrawn) {
+    SceneObject& object = Root().AddChild("posed");
+    object.Add<FaultyPose>();
+    object.Add<ModelRenderer>("pine");
+    Put("rock", {2, 0, 0}, false);
+    const RenderStats stats = Draw();
+    EXPECT_EQ(stats.triangles, PineTriangles() + Meshes::Get(Models::Get("rock")).Triangles());
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no such clip"), std::string::npos);
 }
 
 TEST_F(Drawing, ZonesClearTheMist) {
