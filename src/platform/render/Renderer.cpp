@@ -964,7 +964,7 @@ void DrawFrame() {
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    if (R().overlay) R().overlay();
+    if (R().overlay) Errors::Guard(R().overlay);
     if (Window::HasDisplay()) {
         // Onto the window, which stays bound for whatever is drawn after; the host presents it.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
