@@ -183,6 +183,20 @@ TEST_F(Drawing, APictureShowsTheWorldAsItIsNow) {
     EXPECT_NE(middle(), withPine);
 }
 
+static int overlayDraws = 0;
+
+TEST_F(Drawing, TheInterfaceIsDrawnOverEachFrame) {
+    Render::SetOverlay([] { ++overlayDraws; });
+    Draw();
+    Draw();
+    Render::SetOverlay([] { throw std::runtime_error("a broken button"); });
+    EXPECT_NO_THROW(Draw());
+    Render::SetOverlay(nullptr);
+    Draw();
+    EXPECT_EQ(overlayDraws, 2);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(Drawing, IconsAreMadeOnceFromModels) {
     const Icon& icon = Icons::Get("crystal", 64);
     EXPECT_NE(icon.texture, 0u);
