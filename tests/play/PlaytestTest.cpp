@@ -254,7 +254,7 @@ TEST_F(PlaytestDriver, AShotIsAPictureOfTheScreenInTheShotFolder) {
     EXPECT_GT(stats["triangles"].get<int>(), 0);
     EXPECT_FALSE(std::filesystem::exists(_folder / "../escaped.png"));
     Error(R"(["shot","../escaped.png"])");
-    Error(R"(["shot","/tmp/x.png"])");
+    Error(R"(["shot","/x.png"])");
     Error(R"(["shot","notes.txt"])");
 }
 
