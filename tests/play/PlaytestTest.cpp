@@ -254,7 +254,7 @@ TEST_F(PlaytestDriver, AShotIsAPictureOfTheScreenInTheShotFolder) {
     EXPECT_GT(stats["triangles"].get<int>(), 0);
     EXPECT_FALSE(std::filesystem::exists(_folder / "../escaped.png"));
     Error(R"(["shot","../escaped.png"])");
-    Error(R"(["shot","/tmp/x.png"])");
+    Error(R"(["shot","/x.png"])");
     Error(R"(["shot","notes.txt"])");
 }
 
@@ -283,17 +283,19 @@ TEST_F(PlaytestDriver, AGameInTheBackgroundTakesNoInput) {
 }
 
 TEST_F(PlaytestDriver, TheMonkeyIsRepeatableFromTheSeed) {
+    Scenes::Register({0, "loading", TappableScene});
     Ok(R"(["start"])");
-    Ok(R"(["monkey",5])");
+    Ok(R"(["monkey",10])");
     const std::vector<std::string> first = Witness::seen;
     EXPECT_GT(first.size(), 10u);
+    EXPECT_NE(std::find(first.begin(), first.end(), "craft"), first.end()) << "the monkey presses buttons too";
 
     _game.reset();
     Witness::seen.clear();
     _game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = _folder.string(), .seed = 7});
-    Scenes::Register({0, "loading", [](SceneAssembly& scene) { scene.root.AddChild("witness").Add<Witness>(); }});
+    Scenes::Register({0, "loading", TappableScene});
     Ok(R"(["start"])");
-    Ok(R"(["monkey",5])");
+    Ok(R"(["monkey",10])");
     EXPECT_EQ(Witness::seen, first);
 }
 

@@ -65,15 +65,15 @@ bool IsShotName(std::string_view file) {
 
 Playtest::Playtest(Options options) : _options(std::move(options)), _random(_options.seed ^ 0x5eed) {
     if (_options.fps < 1 || _options.fps > 1000) throw CommandError("fps must be from 1 to 1000");
-    _clockAtStart = DeviceClock::MachineNow();
-    DeviceClock::SetSource([this] { return _clockAtStart.AddSeconds(_elapsed); });
     Device::Facts facts = Device::Get();
     facts.cheats = _options.cheats;
     Device::Set(facts);
     // Links are noted, never opened: nothing leaves the machine in a test.
     Device::SetUrlOpener([](const std::string& url) { Log::Info("a link would open: " + url); });
     _engine = MakeEngine();
-    Analytics::TakeEvents();
+    // Only once nothing can throw any more, so that the clock never outlives the driver.
+    _clockAtStart = DeviceClock::MachineNow();
+    DeviceClock::SetSource([this] { return _clockAtStart.AddSeconds(_elapsed); });
 }
 
 Playtest::~Playtest() {
@@ -99,17 +99,7 @@ void Playtest::Frame() {
     if (_engine->IsQuitting()) _quit = true;
 }
 
-std::vector<ReportedEvent> Playtest::Events() {
-    std::vector<ReportedEvent> events;
-    for (const AnalyticsEvent& event : Analytics::TakeEvents()) {
-        nlohmann::json params = nlohmann::json::object();
-        for (const auto& param : event.params) {
-            std::visit([&](const auto& held) { params[param.first] = held; }, param.second);
-        }
-        events.push_back({event.name, Dump(params)});
-    }
-    return events;
-}
+std::vector<AnalyticsEvent> Playtest::Events() { return Analytics::TakeEvents(); }
 
 void Playtest::Pause() {
     RequireStarted("pause");
@@ -215,7 +205,7 @@ void Playtest::Shot(std::string_view file) {
 }
 
 void Playtest::Autoplay(float seconds) {
-    RequireStarted("autoplay");
+    RequireRunning("autoplay");
     const double end = _elapsed + seconds;
     while (_elapsed < end && !_quit) {
         const std::vector<std::string> shown = Targets();
@@ -314,8 +304,9 @@ void Playtest::Frames(int count) {
 
 void Playtest::RequireRunning(std::string_view command) const {
     RequireStarted(command);
-    if (_paused)
+    if (_paused) {
         throw CommandError(std::string(command) + " reaches no game in the background: send [\"resume\"] first");
+    }
 }
 
 void Playtest::RequireStarted(std::string_view command) const {
@@ -344,7 +335,7 @@ std::vector<std::string> Playtest::Targets() const {
 }
 
 void Playtest::Monkey(float seconds) {
-    RequireStarted("monkey");
+    RequireRunning("monkey");
     const Vec2 size = Screen::Size();
     const auto anywhere = [&] { return Vec2{_random.Float(0, size.x), _random.Float(0, size.y)}; };
     const double end = _elapsed + seconds;
@@ -357,6 +348,15 @@ void Playtest::Monkey(float seconds) {
                 Frames(_random.IntInclusive(1, 10));
                 Resume();
                 break;
+            case 3:
+            case 4: {
+                // Half the taps or so find something to press, so that the monkey gets past the first window.
+                std::vector<ShownTarget> shown = ShownTargets();
+                std::erase_if(shown, [](const ShownTarget& target) { return !target.reachable; });
+                const int pick = _random.IntExclusive(0, static_cast<int>(shown.size()));
+                Tap(shown.empty() ? anywhere() : shown[static_cast<std::size_t>(pick)].point);
+                break;
+            }
             default: Tap(anywhere());
         }
         Frames(_random.IntInclusive(0, _options.fps / 2));
@@ -407,8 +407,12 @@ std::string Playtest::Dispatch(const Command& command) {
     if (name == "events") {
         command.ExpectCount(0, 0);
         nlohmann::json events = nlohmann::json::array();
-        for (const ReportedEvent& event : Events()) {
-            events.push_back({{"name", event.name}, {"params", nlohmann::json::parse(event.paramsJson)}});
+        for (const AnalyticsEvent& event : Events()) {
+            nlohmann::json params = nlohmann::json::object();
+            for (const auto& param : event.params) {
+                std::visit([&](const auto& held) { params[param.first] = held; }, param.second);
+            }
+            events.push_back({{"name", event.name}, {"params", params}});
         }
         return OkReply(Dump(events));
     }

@@ -8,18 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clients/Analytics.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
 #include "platform/timing/DateTime.h"
 
 class Engine;
-
-/// One analytics event as the game reported it.
-struct ReportedEvent {
-    std::string name;
-    std::string paramsJson;  // a JSON object
-};
 
 struct PlaytestStats {
     int scene = -1;
@@ -59,7 +54,7 @@ public:
     bool WaitUntil(const std::function<bool()>& done, float seconds);
     const PrefTable& Keys() const;
     /// The analytics events since the last call.
-    std::vector<ReportedEvent> Events();
+    std::vector<AnalyticsEvent> Events();
     /// The names of all that is shown and can be tapped.
     std::vector<std::string> Targets() const;
     /// Throws when no such target is shown.

@@ -24,6 +24,11 @@ public:
     float lift = 0;
 };
 
+class FaultyPose : public Component, public PoseSource {
+public:
+    void EvaluatePose(const ModelData&, std::span<PartPose>) override { throw std::runtime_error("no such clip"); }
+};
+
 /// A small picture drawn offscreen, with the camera looking down at the origin from 40 m.
 class Drawing : public EngineTest {
 protected:
@@ -61,6 +66,13 @@ TEST_F(Drawing, StaticSceneryIsMergedAndRepeatsAreDrawnTogether) {
     const RenderStats scenery = Draw();
     EXPECT_EQ(scenery.drawCalls, empty + 1) << "a hundred static pines within a square share one buffer";
     EXPECT_EQ(scenery.triangles, 100 * PineTriangles());
+    ModelRenderer& felled = Put("pine", {3.5f, 0, 4.5f}, true);
+    EXPECT_EQ(Draw().triangles, 101 * PineTriangles());
+    felled.SetVisible(false);
+    EXPECT_EQ(Draw().triangles, 100 * PineTriangles()) << "hiding a static model builds its square again";
+    felled.Object().Destroy();
+    Step();
+    EXPECT_EQ(Draw().triangles, 100 * PineTriangles());
     for (int i = 0; i < 50; ++i)
         Put("pine", {static_cast<float>(i % 10) - 4.5f, 0, -static_cast<float>(i / 10)}, false);
     const RenderStats moving = Draw();
@@ -120,6 +132,18 @@ TEST_F(Drawing, APoseIsAskedForOnlyWhenDrawn) {
     EXPECT_NE(before, after);
 }
 
+TEST_F(Drawing, AFaultyPoseIsReportedAndTheRestIsDrawn) {
+    SceneObject& object = Root().AddChild("posed");
+    object.Add<FaultyPose>();
+    object.Add<ModelRenderer>("pine");
+    Put("rock", {2, 0, 0}, false);
+    const RenderStats stats = Draw();
+    EXPECT_EQ(stats.triangles, PineTriangles() + Meshes::Get(Models::Get("rock")).Triangles());
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no such clip"), std::string::npos);
+}
+
 TEST_F(Drawing, ZonesClearTheMist) {
     ShaderGlobals::SetVector("_Pos0", Vec4(0));
     ShaderGlobals::SetFloat("_VisDist0", 1);
@@ -140,6 +164,37 @@ TEST_F(Drawing, ZonesClearTheMist) {
     const auto clear = centre();
     EXPECT_GT(clear[1] - clear[2], misty[1] - misty[2] + 30) << "inside the zone the pine is green, outside violet";
     EXPECT_FLOAT_EQ(ShaderGlobals::GetFloat("_FadeWidth"), 0.2f) << "the default width of the zone's line";
+}
+
+TEST_F(Drawing, APictureShowsTheWorldAsItIsNow) {
+    ModelRenderer& pine = Put("pine", {0, 0, 0}, false);
+    const auto at = Camera::Main()->WorldToScreenPoint({0, 2, 0});
+    auto middle = [&] {
+        const std::vector<std::uint8_t> pixels = Render::ReadPixels();
+        const std::size_t i = (static_cast<std::size_t>(kSize.y - at->y) * static_cast<std::size_t>(kSize.x) +
+                               static_cast<std::size_t>(at->x)) *
+                              4;
+        return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    Step();
+    const auto withPine = middle();
+    pine.Object().Destroy();
+    Step();  // the pine is gone at the end of the frame; no frame was drawn since the last picture
+    EXPECT_NE(middle(), withPine);
+}
+
+static int overlayDraws = 0;
+
+TEST_F(Drawing, TheInterfaceIsDrawnOverEachFrame) {
+    Render::SetOverlay([] { ++overlayDraws; });
+    Draw();
+    Draw();
+    Render::SetOverlay([] { throw std::runtime_error("a broken button"); });
+    EXPECT_NO_THROW(Draw());
+    Render::SetOverlay(nullptr);
+    Draw();
+    EXPECT_EQ(overlayDraws, 2);
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(Drawing, IconsAreMadeOnceFromModels) {
