@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "platform/host/Window.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "scenes/GameScenes.h"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +28,8 @@ constexpr auto kShortestFrame = std::chrono::microseconds{16'667};  // 60 frames
 
 struct Options {
     std::string dataFolder;
-    std::string size;  // "WxH"; empty leaves the window's own
-    std::string scene = "loading";
+    std::string size;   // "WxH"; empty leaves the window's own
+    std::string scene;  // empty: the first scene of the game
     bool cheats = false;
 };
 
@@ -57,25 +59,11 @@ void CheckWritable(const fs::path& folder) {
     if (!written) throw StartError("The data folder " + folder.string() + " is not writable");
 }
 
-/// "540x1080": each side 64 to 8192 pixels.
-bool ReadSize(const std::string& text, int& width, int& height) {
-    const auto side = [](const std::string& digits, int& into) {
-        if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) {
-            return false;
-        }
-        into = std::stoi(digits);
-        return into >= 64 && into <= 8192;
-    };
-    const auto cross = text.find('x');
-    return cross != std::string::npos && side(text.substr(0, cross), width) && side(text.substr(cross + 1), height);
-}
-
-/// The loading scene is the first of the build; another is named by its build index.
+/// A scene by its name ("island") or its build index; the first of the game when none is named.
 int SceneIndex(const std::string& name) {
-    if (name == "loading" && Scenes::Exists(0)) return 0;
-    const bool digits = !name.empty() && name.size() < 4 && name.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || !Scenes::Exists(std::stoi(name))) throw StartError("There is no scene named \"" + name + "\"");
-    return std::stoi(name);
+    const int index = name.empty() ? Scenes::FirstIndex() : Scenes::IndexOf(name);
+    if (index < 0) throw StartError("There is no scene named \"" + name + "\"");
+    return index;
 }
 
 void Run(const Options& options) {
@@ -84,7 +72,10 @@ void Run(const Options& options) {
     const int scene = SceneIndex(options.scene);
 
     Window::Options window;
-    if (!options.size.empty()) ReadSize(options.size, window.width, window.height);
+    if (const std::optional<Vec2> size = Screen::ParseSize(options.size)) {
+        window.width = static_cast<int>(size->x);
+        window.height = static_cast<int>(size->y);
+    }
     Window::Open(window);
 
     Device::Facts facts = Device::Get();
@@ -115,16 +106,16 @@ void Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    GameScenes::RegisterAll();
     CLI::App app{"Quillmere: a colony in a circle of light", "quillmere"};
     Options options;
     app.add_option("--data", options.dataFolder, "The folder of the save, the logs and the reports")->type_name("DIR");
     app.add_option("--size", options.size, "The window's size in pixels, such as 540x1080")
         ->type_name("WxH")
         ->check([](const std::string& text) {
-            int width = 0, height = 0;
-            return ReadSize(text, width, height) ? std::string{} : std::string{"takes WxH, each from 64 to 8192"};
+            return Screen::ParseSize(text) ? std::string{} : std::string{"takes WxH, each from 64 to 8192"};
         });
-    app.add_option("--scene", options.scene, "The scene to start in")->capture_default_str();
+    app.add_option("--scene", options.scene, "The scene to start in, by name or build index; the first by default");
     app.add_flag("--cheats", options.cheats, "The developer's keys and buttons");
     app.set_version_flag("--version", Device::GameVersion());
     try {

@@ -36,15 +36,10 @@ std::string Dump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-/// The scenes the playtest can start in, by build index.
+/// A scene by its name or build index; the first of the game when none is named.
 int SceneIndex(std::string_view name) {
-    // The loading scene is the first of the build; any other is named by its build index for now.
-    if (name == "loading" && Scenes::Exists(0)) return 0;
-    int index = -1;
-    const auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (fault != std::errc{} || end != name.data() + name.size() || !Scenes::Exists(index)) {
-        throw CommandError("no scene named \"" + std::string(name) + "\"");
-    }
+    const int index = name.empty() ? Scenes::FirstIndex() : Scenes::IndexOf(name);
+    if (index < 0) throw CommandError("no scene named \"" + std::string(name) + "\"");
     return index;
 }
 
@@ -84,7 +79,7 @@ Playtest::~Playtest() {
 
 void Playtest::Start(std::string_view scene) {
     if (_started) throw CommandError("the game has started already");
-    const int index = SceneIndex(scene.empty() ? "loading" : scene);
+    const int index = SceneIndex(scene);
     _started = true;
     _scene = std::string(scene);
     Scenes::Load(index);

@@ -1,36 +1,22 @@
 // Runs the game from a script: one JSON command a line on standard input, one reply a line on standard output.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/input/Screen.h"
 #include "playtest/Playtest.h"
 #include "playtest/Protocol.h"
+#include "scenes/GameScenes.h"
 
-namespace {
-
-/// "540x1080" in pixels, each side from 64 to 8192.
-bool ReadSize(const std::string& text, Vec2& size) {
-    const auto cross = text.find('x');
-    if (cross == std::string::npos) return false;
-    const std::string width = text.substr(0, cross), height = text.substr(cross + 1);
-    const auto side = [](const std::string& digits, float& into) {
-        if (digits.empty() || digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) {
-            return false;
-        }
-        const int value = std::stoi(digits);
-        into = static_cast<float>(value);
-        return value >= 64 && value <= 8192;
-    };
-    return side(width, size.x) && side(height, size.y);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
+    GameScenes::RegisterAll();
     CLI::App app{"Drives the game from JSON lines on standard input, without a display", "playtest"};
     Playtest::Options options;
     std::string size = "540x1080";
@@ -48,7 +34,9 @@ int main(int argc, char** argv) {
     app.add_flag("--cheats", options.cheats, "The developer's keys and buttons");
     try {
         app.parse(argc, argv);
-        if (!ReadSize(size, options.size)) throw CLI::ValidationError("--size", "takes WxH, such as 540x1080");
+        const std::optional<Vec2> parsed = Screen::ParseSize(size);
+        if (!parsed) throw CLI::ValidationError("--size", "takes WxH, such as 540x1080");
+        options.size = *parsed;
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
