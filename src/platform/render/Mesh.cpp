@@ -530,7 +530,8 @@ Mesh Build(const ModelData& model, const Recolour& recolour) {
 
 const Mesh& Get(const ModelData& model, const Recolour& recolour) {
     static std::map<std::string, std::unique_ptr<Mesh>> cache;
-    std::string key = model.name;
+    // By address too: a model made in memory may share a name with one from a file.
+    std::string key = model.name + '@' + std::to_string(reinterpret_cast<std::uintptr_t>(&model));
     for (const auto& [from, to] : recolour) {
         for (float channel : {from.r, from.g, from.b, to.r, to.g, to.b, to.a}) {
             key += ':' + std::to_string(static_cast<int>(channel * 255 + 0.5f));

@@ -150,7 +150,9 @@ void main() {
     c = mix(mix(vColour.rgb, c, m * (1.0 - uNight)), c, lit);
     if (ground && uAnyZone > 0.5 && d > -20.0) {
         c = mix(c, uRim, clamp(0.6 * uBloom, 0.0, 1.0) * exp(-abs(d) * (d < 0.0 ? 1.7 : 2.6)));
-        c = mix(c, uFadeColour, smoothstep(uFadeWidth * 0.73, uFadeWidth * 0.27, abs(d)));
+        // The line warms toward the rim's colour at night, as firelight.
+        vec3 line = mix(uFadeColour, uRim, 0.45 * uNight);
+        c = mix(c, line, smoothstep(uFadeWidth * 0.73, uFadeWidth * 0.27, abs(d)));
     }
     outColour = vec4(c, 1.0);
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera/Camera.h"
+#include "platform/core/Content.h"
 #include "platform/core/Errors.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Icons.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ModelRenderer.h"
+#include "platform/render/Models.h"
 #include "platform/render/Render.h"
 #include "support/EngineTest.h"
 
@@ -142,6 +144,46 @@ TEST_F(Drawing, AFaultyPoseIsReportedAndTheRestIsDrawn) {
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("no such clip"), std::string::npos);
+}
+
+/// Raises one part of a long model.
+class RaisePart : public Component, public PoseSource {
+public:
+    explicit RaisePart(int part) : _part(part) {}
+    void EvaluatePose(const ModelData&, std::span<PartPose> poses) override {
+        poses[static_cast<std::size_t>(_part)].position.y += 3;
+    }
+    int _part;
+};
+
+TEST_F(Drawing, AModelOfManyPartsIsPosedInRuns) {
+    // Fifty red boxes in a row, more than one draw can pose.
+    const auto model = Models::FromData("row", Content::Parse("parts:\n"
+                                                              "  - name: box\n"
+                                                              "    shape: box\n"
+                                                              "    size: 0.2\n"
+                                                              "    colour: FF0000\n"
+                                                              "    position: [-4.9, 0.1, 0]\n"
+                                                              "    repeat: {count: 50, move: [0.2, 0, 0]}\n",
+                                                              "models/row.yaml"));
+    SceneObject& object = Root().AddChild("row");
+    object.Add<RaisePart>(45);
+    object.Add<ModelRenderer>(*model);
+    const RenderStats stats = Draw();
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.triangles, 50 * 12);
+    auto redAt = [&](Vec3 point) {
+        const std::vector<std::uint8_t> pixels = Render::ReadPixels();
+        const auto at = Camera::Main()->WorldToScreenPoint(point);
+        const std::size_t i = (static_cast<std::size_t>(kSize.y - at->y) * static_cast<std::size_t>(kSize.x) +
+                               static_cast<std::size_t>(at->x)) *
+                              4;
+        return pixels[i] > 150 && pixels[i + 1] < 80;
+    };
+    const float x45 = -4.9f + 45 * 0.2f, x5 = -4.9f + 5 * 0.2f;
+    EXPECT_TRUE(redAt({x45, 3.1f, 0})) << "the part in the second run is raised";
+    EXPECT_FALSE(redAt({x45, 0.1f, 0}));
+    EXPECT_TRUE(redAt({x5, 0.1f, 0})) << "one of the first run stays";
 }
 
 TEST_F(Drawing, ZonesClearTheMist) {
