@@ -101,7 +101,9 @@ void PhysicsWorld::Ignore(Collider& a, Collider& b, bool ignore) {
     Touch(b);
 }
 
-void PhysicsWorld::AddBody(Body& body) { _bodies.push_back(&body); }
+void PhysicsWorld::AddBody(Body& body) {
+    if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.push_back(&body);
+}
 
 void PhysicsWorld::RemoveBody(Body& body) { std::erase(_bodies, &body); }
 
