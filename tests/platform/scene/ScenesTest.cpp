@@ -95,3 +95,43 @@ TEST_F(SceneSwitch, TheTimeScaleSurvives) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Counts frames in a routine, and on its way out asks for yet another scene.
+class Lingering : public Component {
+public:
+    explicit Lingering(int& frames) : _frames(frames) {}
+
+private:
+    void OnEnable() override { StartRoutine(Count()); }
+    void OnDestroy() override { Scenes::Load(2); }
+    Routine Count() {
+        while (true) {
+            co_await NextFrame{};
+            ++_frames;
+        }
+    }
+
+    int& _frames;
+};
+
+TEST_F(SceneSwitch, ASurvivorKeepsItsRoutinesAndALoadAskedByTheOldSceneOnItsWayOutIsDropped) {
+    RegisterScenes();
+    int kept = 0;
+    int left = 0;
+    SceneObject& survivor = Root().AddChild("survivor");
+    survivor.Add<Lingering>(kept);
+    survivor.SurviveSceneSwitch();
+    Root().AddChild("leaver").Add<Lingering>(left);
+    Step();
+    Scenes::Load(1);
+    Step();
+    Step();
+    Step();
+    EXPECT_EQ(Scenes::CurrentIndex(), 1);
+    EXPECT_EQ(kept, 4) << "every frame, also while the old scene was on its way out";
+    EXPECT_EQ(left, 1) << "only in the frame before the load";
+}
+
+}  // namespace
