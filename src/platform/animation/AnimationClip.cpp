@@ -103,25 +103,15 @@ Vec3 SampleKeys(const std::vector<ClipKey>& keys, float time, Interpolation inte
     return CatmullRom(before, a.value, b.value, beyond, share);
 }
 
-Vec3 AnimationClip::RootDisplacement(double time) const {
-    double cycles = 0;
-    float within = static_cast<float>(time);
-    if (loop) {
-        cycles = std::floor(time / length);
-        within = static_cast<float>(time - cycles * length);
-    } else {
-        within = std::clamp(within, 0.f, length);
-    }
-    if (!rootSpeed.empty()) {
-        const double perCycle = SpeedIntegral(rootSpeed, length);
-        return Vec3{0, 0, static_cast<float>(cycles * perCycle + SpeedIntegral(rootSpeed, within))};
-    }
-    if (!rootTrack.empty()) {
-        const Vec3 start = SampleKeys(rootTrack, 0, Interpolation::Linear);
-        const Vec3 perCycle = SampleKeys(rootTrack, length, Interpolation::Linear) - start;
-        return perCycle * static_cast<float>(cycles) + SampleKeys(rootTrack, within, Interpolation::Linear) - start;
-    }
-    return Vec3{0};
+Vec3 AnimationClip::RootMotionBetween(float from, float to, int loops) const {
+    const auto within = [&](float time) {
+        time = std::clamp(time, 0.f, length);
+        if (!rootSpeed.empty()) return Vec3{0, 0, SpeedIntegral(rootSpeed, time)};
+        if (!rootTrack.empty()) return SampleKeys(rootTrack, time, Interpolation::Linear);
+        return Vec3{0};
+    };
+    const Vec3 perCycle = loops ? within(length) - within(0) : Vec3{0};
+    return within(to) - within(from) + perCycle * static_cast<float>(loops);
 }
 
 AnimationClip ParseClip(const Data& data, std::string name) {

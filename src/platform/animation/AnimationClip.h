@@ -55,15 +55,30 @@ struct AnimationClip {
     std::vector<ClipKey> rootTrack;
 
     bool HasRootMotion() const { return !rootSpeed.empty() || !rootTrack.empty(); }
-    /// How far the root has travelled, in model space, after `time` seconds of play from the clip's start. Past the
-    /// end a looping clip goes on cycle after cycle; another stays where its end left it.
-    Vec3 RootDisplacement(double time) const;
+    /// How far the root travels, in model space, from `from` to `to` seconds into the clip with `loops` wraps of a
+    /// looping clip between them. Measured within a cycle, so that it stays exact however long a clip has played.
+    Vec3 RootMotionBetween(float from, float to, int loops) const;
 };
 
 /// Samples a key list at a time within the keys' span; before the first or past the last key it holds that key.
 Vec3 SampleKeys(const std::vector<ClipKey>& keys, float time, Interpolation interpolation);
 
 /// Reads a clip from its YAML. Bad content throws a `StartError` with file and line.
+///
+///     length: 1.2                 # seconds
+///     loop: true                  # false by default
+///     interpolation: smooth       # or linear, for every track that does not say
+///     tracks:                     # by part name; keys are [seconds, [x, y, z]]
+///       armR:
+///         rotation: [[0, [-70, 0, -10]], [0.45, [-200, 0, -18]], [1.2, [-70, 0, -10]]]  # Euler degrees
+///         position: [[0, [0, 0, 0]], [0.6, [0, -0.05, 0]], [1.2, [0, 0, 0]]]           # metres
+///         interpolation: linear
+///     events:
+///       - {time: 0.75, function: CollectResource}
+///       - {time: 0.75, function: PlayAbilityParticle, int: 1}    # or float: 0.5, or text: stone
+///     rootMotion:
+///       speed: [[0, 1]]           # forward metres a second of clip time, linear between keys
+///       # or track: [[0, [0, 0, 0]], [1.2, [0, 0, 1.5]]]         # where the root is, in model space
 AnimationClip ParseClip(const Data& data, std::string name);
 
 namespace Clips {

@@ -23,7 +23,21 @@ std::unordered_map<const SceneObject*, std::vector<Listener>>& Listeners() {
     return listeners;
 }
 
+// Drops the objects whose listeners are all gone, once the table has doubled since the last sweep, so that it stays
+// as large as the listening objects that live.
+void Sweep() {
+    static std::size_t sweptAt = 64;
+    auto& listeners = Listeners();
+    if (listeners.size() < 2 * sweptAt) return;
+    for (auto entry = listeners.begin(); entry != listeners.end();) {
+        std::erase_if(entry->second, [](const Listener& listener) { return !listener.owner.IsAlive(); });
+        entry = entry->second.empty() ? listeners.erase(entry) : std::next(entry);
+    }
+    sweptAt = std::max<std::size_t>(listeners.size(), 64);
+}
+
 void Add(Component& owner, std::string function, Callback callback) {
+    Sweep();
     Listeners()[&owner.Object()].push_back({owner.GetLife(), &owner, std::move(function), std::move(callback)});
 }
 

@@ -22,7 +22,7 @@ namespace AnimationEvents {
 
 using Callback = std::function<void(const AnimationEvent&)>;
 
-/// `owner` listens on its own object.
+/// `owner` listens on its own object; call it from its create step on, when it has one.
 void Listen(Component& owner, std::string function, Callback callback);
 /// Takes every event of the object that no named listener handles (a component that swallows them).
 void ListenToAll(Component& owner, Callback callback);

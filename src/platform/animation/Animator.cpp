@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationEvents.h"
@@ -47,11 +48,13 @@ Animator::Animator(const AnimatorController& controller) : _controller(&controll
 Animator::~Animator() { std::erase(Running(), this); }
 
 void Animator::OnCreate() {
+    // Told once for each controller and name, not for every animator that plays it.
+    static std::set<std::pair<std::string, std::string>> reported;
     for (std::size_t state = 0; state < _controller->states.size(); ++state) {
         for (const std::string& name : _controller->states[state].behaviours) {
             if (auto behaviour = AnimatorBehaviours::Create(name)) {
                 _behaviours[state].push_back(std::move(behaviour));
-            } else {
+            } else if (reported.emplace(_controller->name, name).second) {
                 Errors::Report(Object().Path() + ": the animator behaviour \"" + name + "\" of state \"" +
                                _controller->states[state].name + "\" in " + _controller->name + " is not registered");
             }
@@ -91,10 +94,7 @@ float Animator::Value(ParameterId id, std::string_view name, ParameterKind kind)
     return index < 0 ? 0 : _values[index];
 }
 
-float Animator::NormalizedTime() const {
-    const float length = _controller->states[_current.state].clip->length;
-    return static_cast<float>(_current.cycles) + _current.time / length;
-}
+float Animator::NormalizedTime() const { return static_cast<float>(_current.cycles) + _current.phase; }
 
 void Animator::Rebind() {
     ResetState();
@@ -141,8 +141,8 @@ bool Animator::Holds(const TransitionCondition& condition) const {
 const AnimatorTransition* Animator::ChooseTransition() const {
     for (const AnimatorTransition& transition : _controller->transitions) {
         if (transition.from >= 0 && transition.from != _current.state) continue;
-        // From any state, never into the state that is already playing.
-        if (transition.from < 0 && transition.to == _current.state) continue;
+        // From any state into the state that plays only on a trigger, which restarts it.
+        if (transition.from < 0 && transition.to == _current.state && !transition.usesTrigger) continue;
         if (transition.exitTime >= 0 && NormalizedTime() < transition.exitTime) continue;
         if (std::all_of(transition.conditions.begin(), transition.conditions.end(),
                         [&](const TransitionCondition& condition) { return Holds(condition); })) {
@@ -187,11 +187,35 @@ float Animator::StateSpeed(int state) const {
     return std::max(data.speed * factor, 0.f);
 }
 
-void Animator::FireBetween(const Playing& playing, float from, float to, bool includeEnd) {
+Animator::Weights Animator::WeightsOf(const AnimatorState& state) const {
+    Weights weights{};
+    const std::vector<StateMotion>& motions = state.motions;
+    const int last = static_cast<int>(motions.size()) - 1;
+    if (last == 0) {
+        weights[0] = 1;
+        return weights;
+    }
+    const float at = _values[state.blendParameter];
+    if (!(at > motions.front().threshold)) {
+        weights[0] = 1;
+    } else if (at >= motions.back().threshold) {
+        weights[last] = 1;
+    } else {
+        int i = 0;
+        while (at >= motions[i + 1].threshold) ++i;
+        const float share = (at - motions[i].threshold) / (motions[i + 1].threshold - motions[i].threshold);
+        weights[i] = 1 - share;
+        weights[i + 1] = share;
+    }
+    return weights;
+}
+
+void Animator::FireBetween(const AnimationClip& clip, float from, float to, bool includeEnd) {
     const unsigned generation = _generation;
-    for (const ClipEvent& event : _controller->states[playing.state].clip->events) {
-        if (event.time < from) continue;
-        if (event.time > to || (event.time == to && !includeEnd)) break;
+    for (const ClipEvent& event : clip.events) {
+        const float at = event.time / clip.length;
+        if (at < from) continue;
+        if (at > to || (at == to && !includeEnd)) break;
         AnimationEvents::Deliver(Object(), {event.function, event.intValue, event.floatValue, event.text});
         if (_generation != generation) return;
     }
@@ -199,35 +223,58 @@ void Animator::FireBetween(const Playing& playing, float from, float to, bool in
 
 bool Animator::Play(Playing& playing, float seconds, bool fire) {
     const AnimatorState& state = _controller->states[playing.state];
-    const float length = state.clip->length;
+    const Weights weights = WeightsOf(state);
+    // Blended clips keep in step: a cycle lasts their weighted length, and the events are those of the clip that
+    // counts most.
+    float length = 0;
+    int leading = 0;
+    for (std::size_t i = 0; i < state.motions.size(); ++i) {
+        length += weights[i] * state.motions[i].clip->length;
+        if (weights[i] > weights[leading]) leading = static_cast<int>(i);
+    }
+    const AnimationClip& events = *state.motions[leading].clip;
+    float left = seconds / length;  // in cycles
     const unsigned generation = _generation;
     // Events in [from, to): an event on a loop's seam fires once, at the start of the next cycle.
-    for (int loops = 0; seconds > 0 && loops < kMostLoopsAStep; ++loops) {
-        const float from = playing.time;
+    for (int loops = 0; left > 0 && loops < kMostLoopsAStep; ++loops) {
+        const float from = playing.phase;
+        const float to = from + left;
         if (!state.loop) {
             if (playing.ended) return true;
-            const float to = from + seconds;
-            playing.ended = to >= length;
-            playing.time = std::min(to, length);
-            if (fire) FireBetween(playing, from, playing.time, playing.ended);
+            playing.ended = to >= 1;
+            playing.phase = std::min(to, 1.f);
+            if (fire) FireBetween(events, from, playing.phase, playing.ended);
             return _generation == generation;
         }
-        const float to = from + seconds;
-        if (to < length) {
-            playing.time = to;
-            if (fire) FireBetween(playing, from, to, false);
+        if (to < 1) {
+            playing.phase = to;
+            if (fire) FireBetween(events, from, to, false);
             return _generation == generation;
         }
-        seconds = to - length;
-        playing.time = 0;
+        left = to - 1;
+        playing.phase = 0;
         ++playing.cycles;
         if (fire) {
-            Playing ending = playing;
-            FireBetween(ending, from, length, false);
+            FireBetween(events, from, 1, false);
             if (_generation != generation) return false;
         }
     }
     return _generation == generation;
+}
+
+Vec3 Animator::RootTravel(const Playing& before, const Playing& after, bool& moves) const {
+    const AnimatorState& state = _controller->states[after.state];
+    const Weights weights = WeightsOf(state);
+    Vec3 travel{0};
+    for (std::size_t i = 0; i < state.motions.size(); ++i) {
+        const AnimationClip& clip = *state.motions[i].clip;
+        if (weights[i] <= 0 || !clip.HasRootMotion()) continue;
+        moves = true;
+        travel += clip.RootMotionBetween(before.phase * clip.length, after.phase * clip.length,
+                                         after.cycles - before.cycles) *
+                  weights[i];
+    }
+    return travel;
 }
 
 void Animator::Advance(float seconds) {
@@ -247,22 +294,17 @@ void Animator::Advance(float seconds) {
     // Root motion is the weighted travel of every state that shows.
     Vec3 travel{0};
     bool moves = false;
-    const auto rootOf = [&](const Playing& playing) {
-        const AnimationClip& clip = *_controller->states[playing.state].clip;
-        moves = moves || clip.HasRootMotion();
-        return clip.RootDisplacement(static_cast<double>(playing.cycles) * clip.length + playing.time);
+    const auto play = [&](Playing& playing, float weight, bool fire) {
+        const Playing before = playing;
+        const bool kept = Play(playing, paced * StateSpeed(playing.state), fire);
+        if (kept) travel += RootTravel(before, playing, moves) * weight;
+        return kept;
     };
     const float fadeStep = _fadeSeconds > 0 ? paced / _fadeSeconds : 1;
     const float nextProgress = _fading.empty() ? 1 : std::min(_fadeProgress + fadeStep, 1.f);
-    for (Playing& fading : _fading) {
-        const Vec3 before = rootOf(fading);
-        Play(fading, paced * StateSpeed(fading.state), false);
-        travel += (rootOf(fading) - before) * (fading.weight * (1 - nextProgress));
-    }
-    const Vec3 before = rootOf(_current);
+    for (Playing& fading : _fading) play(fading, fading.weight * (1 - nextProgress), false);
     const unsigned generation = _generation;
-    if (!Play(_current, paced * StateSpeed(_current.state), true)) return;
-    travel += (rootOf(_current) - before) * nextProgress;
+    if (!play(_current, nextProgress, true)) return;
     _fadeProgress = nextProgress;
     if (_fadeProgress >= 1) _fading.clear();
     if (moves) ApplyRootMotion(travel);
@@ -293,20 +335,21 @@ void Animator::BindModel(const ModelData& model) {
     _model = &model;
     _trackParts.clear();
     for (const AnimatorState& state : _controller->states) {
-        if (_trackParts.contains(state.clip)) continue;
-        std::vector<int>& parts = _trackParts[state.clip];
-        for (const ClipTrack& track : state.clip->tracks) {
-            parts.push_back(model.Find(track.part));
-            if (parts.back() < 0) {
-                Errors::Report("the clip " + state.clip->name + " moves the part \"" + track.part +
-                               "\", which the model " + model.name + " does not have");
+        for (const StateMotion& motion : state.motions) {
+            if (_trackParts.contains(motion.clip)) continue;
+            std::vector<int>& parts = _trackParts[motion.clip];
+            for (const ClipTrack& track : motion.clip->tracks) {
+                parts.push_back(model.Find(track.part));
+                if (parts.back() < 0) {
+                    Errors::Report("the clip " + motion.clip->name + " moves the part \"" + track.part +
+                                   "\", which the model " + model.name + " does not have");
+                }
             }
         }
     }
 }
 
-void Animator::Sample(const Playing& playing, std::span<PartPose> poses) const {
-    const AnimationClip& clip = *_controller->states[playing.state].clip;
+void Animator::SampleClip(const AnimationClip& clip, float time, std::span<PartPose> poses) const {
     const std::vector<int>& parts = _trackParts.at(&clip);
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         const int part = parts[i];
@@ -314,11 +357,43 @@ void Animator::Sample(const Playing& playing, std::span<PartPose> poses) const {
         const ClipTrack& track = clip.tracks[i];
         const ModelPart& rest = _model->parts[part];
         if (!track.rotation.empty()) {
-            poses[part].rotation = rest.rotation * Euler(SampleKeys(track.rotation, playing.time, track.interpolation));
+            poses[part].rotation = rest.rotation * Euler(SampleKeys(track.rotation, time, track.interpolation));
         }
         if (!track.position.empty()) {
-            poses[part].position = rest.position + SampleKeys(track.position, playing.time, track.interpolation);
+            poses[part].position = rest.position + SampleKeys(track.position, time, track.interpolation);
         }
+    }
+}
+
+namespace {
+
+// Blends `layer` into `poses` by `share`, the layer's part of the weight so far.
+void BlendInto(std::span<PartPose> poses, std::span<const PartPose> layer, float share) {
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        poses[i].position = Lerp(poses[i].position, layer[i].position, share);
+        poses[i].rotation = Slerp(poses[i].rotation, layer[i].rotation, share);
+    }
+}
+
+}  // namespace
+
+void Animator::Sample(const Playing& playing, std::span<const PartPose> rest, std::span<PartPose> poses) const {
+    const AnimatorState& state = _controller->states[playing.state];
+    if (state.motions.size() == 1) {
+        const AnimationClip& clip = *state.motions.front().clip;
+        SampleClip(clip, playing.phase * clip.length, poses);
+        return;
+    }
+    const Weights weights = WeightsOf(state);
+    std::vector<PartPose> layer(rest.size());
+    float total = 0;
+    for (std::size_t i = 0; i < state.motions.size(); ++i) {
+        if (weights[i] <= 0) continue;
+        const AnimationClip& clip = *state.motions[i].clip;
+        std::copy(rest.begin(), rest.end(), layer.begin());
+        SampleClip(clip, playing.phase * clip.length, layer);
+        total += weights[i];
+        BlendInto(poses, layer, weights[i] / total);
     }
 }
 
@@ -326,23 +401,17 @@ void Animator::EvaluatePose(const ModelData& model, std::span<PartPose> poses) {
     SetModel(model);
     const std::vector<PartPose> rest(poses.begin(), poses.end());
     if (_fading.empty()) {
-        Sample(_current, poses);
+        Sample(_current, rest, poses);
     } else {
         // Blend one state after another, each by its share of the weight so far.
         std::vector<PartPose> layer(rest.size());
         float total = 0;
-        bool first = true;
         const auto blend = [&](const Playing& playing, float weight) {
             if (weight <= 0) return;
             std::copy(rest.begin(), rest.end(), layer.begin());
-            Sample(playing, layer);
+            Sample(playing, rest, layer);
             total += weight;
-            const float share = first ? 1 : weight / total;
-            first = false;
-            for (std::size_t i = 0; i < poses.size(); ++i) {
-                poses[i].position = Lerp(poses[i].position, layer[i].position, share);
-                poses[i].rotation = Slerp(poses[i].rotation, layer[i].rotation, share);
-            }
+            BlendInto(poses, layer, weight / total);
         };
         for (const Playing& fading : _fading) blend(fading, fading.weight * (1 - _fadeProgress));
         blend(_current, _fadeProgress);

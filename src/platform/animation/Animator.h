@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -87,7 +88,7 @@ public:
 private:
     struct Playing {
         int state = 0;
-        float time = 0;      // seconds within the current cycle
+        float phase = 0;     // the share of the current cycle played, 0 to 1
         int cycles = 0;      // loops completed
         bool ended = false;  // a clip that does not loop has reached its end
         float weight = 1;    // for a state being left: its weight when its fade out began
@@ -107,12 +108,18 @@ private:
     bool Holds(const TransitionCondition& condition) const;
     void Begin(const AnimatorTransition& transition);
     float StateSpeed(int state) const;
+    using Weights = std::array<float, AnimatorState::kMostBlended>;
+    /// How much each clip of the state counts, by its blend parameter.
+    Weights WeightsOf(const AnimatorState& state) const;
     /// Moves a state's time on; fires its events when `fire`. Returns false when an event reset this animator.
     bool Play(Playing& playing, float seconds, bool fire);
-    void FireBetween(const Playing& playing, float from, float to, bool includeEnd);
+    /// The events of `clip` between two shares of its cycle.
+    void FireBetween(const AnimationClip& clip, float from, float to, bool includeEnd);
+    Vec3 RootTravel(const Playing& before, const Playing& after, bool& moves) const;
     void ApplyRootMotion(Vec3 localDelta);
     void BindModel(const ModelData& model);
-    void Sample(const Playing& playing, std::span<PartPose> poses) const;
+    void Sample(const Playing& playing, std::span<const PartPose> rest, std::span<PartPose> poses) const;
+    void SampleClip(const AnimationClip& clip, float time, std::span<PartPose> poses) const;
     void ApplyIK(const ModelData& model, std::span<PartPose> poses);
 
     const AnimatorController* _controller;

@@ -84,6 +84,46 @@ int StateNamed(const Data& item, const AnimatorController& controller) {
     return index;
 }
 
+int FloatParameter(const Data& item, const AnimatorController& controller) {
+    const int index = controller.FindParameter(ParameterIdOf(item.String()));
+    if (index < 0 || controller.parameters[index].kind != ParameterKind::Float) {
+        item.Fail("there is no float parameter named \"" + item.String() + "\"");
+    }
+    return index;
+}
+
+const AnimationClip& ClipNamed(const Data& item,
+                               const std::function<const AnimationClip&(const std::string&)>& clipNamed) {
+    try {
+        return clipNamed(item.String());
+    } catch (const StartError& error) {
+        item.Fail(error.what());
+    }
+}
+
+// `clip: name`, or `blend: Parameter` with `clips: [[threshold, name], ...]`.
+void ParseMotions(const Data& entry, const AnimatorController& controller,
+                  const std::function<const AnimationClip&(const std::string&)>& clipNamed, AnimatorState& state) {
+    if (entry.Has("clip") == entry.Has("blend")) entry.Fail("a state has a clip or a blend");
+    if (const Data* clip = entry.Find("clip")) {
+        if (entry.Has("clips")) entry["clips"].Fail("a state with one clip has no clips");
+        state.motions.push_back({&ClipNamed(*clip, clipNamed), 0});
+        return;
+    }
+    state.blendParameter = FloatParameter(entry["blend"], controller);
+    for (const Data& item : entry["clips"].Items()) {
+        if (!item.IsList() || item.Items().size() != 2) item.Fail("a blended clip is [threshold, clip]");
+        const StateMotion motion{&ClipNamed(item.At(1), clipNamed), item.At(0).Float()};
+        if (!state.motions.empty() && motion.threshold <= state.motions.back().threshold) {
+            item.Fail("thresholds must rise");
+        }
+        state.motions.push_back(motion);
+    }
+    if (state.motions.size() < 2 || state.motions.size() > AnimatorState::kMostBlended) {
+        entry["clips"].Fail("a blend has 2 to " + std::to_string(AnimatorState::kMostBlended) + " clips");
+    }
+}
+
 AnimatorTransition ParseTransition(const Data& item, const AnimatorController& controller) {
     item.AllowOnly({"from", "to", "when", "exitTime", "fade"});
     AnimatorTransition transition;
@@ -91,6 +131,9 @@ AnimatorTransition ParseTransition(const Data& item, const AnimatorController& c
     transition.to = StateNamed(item["to"], controller);
     for (const Data& condition : item.Items("when")) {
         transition.conditions.push_back(ParseCondition(condition, controller));
+        transition.usesTrigger =
+            transition.usesTrigger ||
+            controller.parameters[transition.conditions.back().parameter].kind == ParameterKind::Trigger;
     }
     transition.exitTime = item.Float("exitTime", -1);
     transition.fadeSeconds = item.Float("fade", 0);
@@ -130,23 +173,15 @@ AnimatorController ParseController(const Data& data, std::string name,
         controller.parameters.push_back(std::move(parameter));
     }
     for (const Data& entry : data.Items("states")) {
-        entry.AllowOnly({"clip", "speed", "speedParameter", "loop", "behaviours"});
+        entry.AllowOnly({"clip", "blend", "clips", "speed", "speedParameter", "loop", "behaviours"});
         if (controller.FindState(entry.Key()) >= 0) entry.Fail("the state \"" + entry.Key() + "\" is given twice");
         AnimatorState state;
         state.name = entry.Key();
-        try {
-            state.clip = &clipNamed(entry["clip"].String());
-        } catch (const StartError& error) {
-            entry["clip"].Fail(error.what());
-        }
+        ParseMotions(entry, controller, clipNamed, state);
         state.speed = entry.Float("speed", 1);
-        if (const Data* parameter = entry.Find("speedParameter")) {
-            state.speedParameter = controller.FindParameter(ParameterIdOf(parameter->String()));
-            if (state.speedParameter < 0 || controller.parameters[state.speedParameter].kind != ParameterKind::Float) {
-                parameter->Fail("there is no float parameter named \"" + parameter->String() + "\"");
-            }
-        }
-        state.loop = entry.Bool("loop", state.clip->loop);
+        if (const Data* parameter = entry.Find("speedParameter"))
+            state.speedParameter = FloatParameter(*parameter, controller);
+        state.loop = entry.Bool("loop", state.motions.front().clip->loop);
         if (const Data* behaviours = entry.Find("behaviours")) state.behaviours = behaviours->Strings();
         controller.states.push_back(std::move(state));
     }

@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "platform/animation/Animation.h"
+#include "platform/camera/Cameras.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Render.h"
 #include "platform/scene/LifeCycle.h"
 #include "platform/scene/Scenes.h"
 #include "platform/timing/Routine.h"
@@ -31,6 +33,8 @@ Engine::~Engine() {
     // Tearing down runs no step: the quit steps belong to `Quit`.
     Scenes::Reset();
     Routines::Clear();
+    Cameras::Clear();
+    Render::Clear();
     // [Tweens] Tweens::Clear();
     Animation::Clear();
     Navigation::Clear();
@@ -54,12 +58,12 @@ void Engine::Frame(float realSeconds) {
     Navigation::Step();
     Physics::Step();
     LifeCycle::RunLateUpdates();
-    // [Cameras] Cameras::Step();
+    Cameras::Step();
     // [Audio] Audio::Step();
     LifeCycle::EndFrame();
     // [Prefs] Prefs::EndFrame();
     if (ShouldDraw()) {
-        // [Render] Render::DrawFrame();
+        Render::DrawFrame();
         // [Ui] Ui::Draw();
     }
     if (Device::IsQuitRequested()) Quit();

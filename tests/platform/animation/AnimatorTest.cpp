@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "AnimationFixture.h"
@@ -49,12 +51,13 @@ transitions: [{from: A, to: B, when: [Go]}]
     EXPECT_TRUE(animator.IsInState("A"));
 }
 
-TEST_F(AnimatorTransitions, AnyStateLeadsInFromEveryStateButNeverReentersItsTarget) {
+TEST_F(AnimatorTransitions, AnyStateLeadsInFromEveryStateAndRestartsItsTargetOnlyOnATrigger) {
     const auto& controller = AddController(R"(
-parameters: {Go: trigger, Stage: int}
-states: {A: {clip: a}, B: {clip: b}, C: {clip: c}}
+parameters: {Go: trigger, Stay: bool, Stage: int}
+states: {A: {clip: a}, B: {clip: b}, C: {clip: c}, D: {clip: c}}
 transitions:
   - {from: any, to: C, when: [Go]}
+  - {from: any, to: D, when: [Stay]}
   - {from: A, to: B, when: ["Stage == 1"]}
 )");
     for (const bool fromB : {false, true}) {
@@ -67,12 +70,17 @@ transitions:
         animator.SetTrigger(kGo);
         Step();
         EXPECT_TRUE(animator.IsInState("C"));
-        const float played = animator.NormalizedTime();
+        RunFor(0.1f);
         animator.SetTrigger(kGo);
         Step();
-        EXPECT_GT(animator.NormalizedTime(), played) << "C went on instead of starting again";
-        EXPECT_TRUE(animator.IsTriggerSet(kGo)) << "a transition that cannot fire leaves its trigger set";
+        EXPECT_NEAR(animator.NormalizedTime(), kFrame, 1e-5f) << "the trigger started C again";
+        EXPECT_FALSE(animator.IsTriggerSet(kGo));
     }
+    Animator& animator = AddAnimated(controller);
+    animator.SetBool("Stay", true);
+    RunFor(0.5f);
+    EXPECT_TRUE(animator.IsInState("D"));
+    EXPECT_NEAR(animator.NormalizedTime(), 0.5f, 1e-4f) << "a bool never restarts the state it leads to";
 }
 
 TEST_F(AnimatorTransitions, ExitTimeHoldsATransitionBackUntilThatShareOfTheClip) {
@@ -111,6 +119,91 @@ TEST_F(AnimatorTransitions, AMissingOrMistypedParameterIsReported) {
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("\"Missing\""), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("is a trigger, not a float"), std::string::npos) << errors[1];
+}
+
+TEST_F(AnimatorTransitions, ACrossFadeBlendsThePosesAndEndsOnTheNewState) {
+    AddClip("left", "length: 1\nloop: true\ntracks: {arm: {rotation: [[0, [0, 0, 0]]], position: [[0, [0, 0, 0]]]}}\n");
+    AddClip("right",
+            "length: 1\nloop: true\ntracks: {arm: {rotation: [[0, [0, 90, 0]]], position: [[0, [2, 0, 0]]]}}\n");
+    const auto& controller = AddController(R"(
+parameters: {Go: trigger, Back: trigger}
+states: {L: {clip: left}, R: {clip: right}}
+transitions:
+  - {from: L, to: R, when: [Go], fade: 0.4}
+  - {from: R, to: L, when: [Back], fade: 0.4}
+)");
+    ModelData model;
+    model.parts.push_back(ModelPart{.name = "arm"});
+    Animator& animator = AddAnimated(controller);
+    const auto pose = [&] {
+        std::vector<PartPose> poses(1);
+        animator.EvaluatePose(model, poses);
+        return poses[0];
+    };
+    animator.SetTrigger("Go");
+    Step(0.1f);  // the fade begins; a tenth of 0.4 s of it has passed
+    Step(0.1f);
+    EXPECT_TRUE(animator.IsInState("R"));
+    EXPECT_TRUE(animator.IsInTransition());
+    EXPECT_NEAR(pose().position.x, 1, 1e-4f);
+    EXPECT_NEAR(AngleBetween(pose().rotation, kNoRotation), 45, 0.01f);
+
+    animator.SetTrigger("Back");  // turning back halfway starts from the blend, without a jump
+    Step(0.f);
+    EXPECT_NEAR(pose().position.x, 1, 1e-4f);
+    RunFor(0.2f, 0.1f);  // each of the two halves weighs half as much as before
+    EXPECT_NEAR(pose().position.x, 0.5f, 1e-4f);
+    RunFor(0.3f, 0.1f);
+    EXPECT_FALSE(animator.IsInTransition());
+    EXPECT_NEAR(pose().position.x, 0, 1e-6f);
+}
+
+TEST_F(AnimatorTransitions, ABlendKeepsItsClipsInStepAndWeighsTheirPosesAndTravel) {
+    AddClip("slow", R"(
+length: 1
+loop: true
+tracks: {arm: {rotation: [[0, [0, 0, 0]]]}}
+events: [{time: 0.5, function: SlowStep}]
+rootMotion: {speed: [[0, 1]]}
+)");
+    AddClip("fast", R"(
+length: 0.5
+loop: true
+tracks: {arm: {rotation: [[0, [0, 80, 0]]]}}
+events: [{time: 0.25, function: FastStep}]
+rootMotion: {speed: [[0, 4]]}
+)");
+    const auto& controller = AddController(R"(
+parameters: {Pace: float}
+states: {Move: {blend: Pace, clips: [[0, slow], [1, fast]]}}
+)");
+    ModelData model;
+    model.parts.push_back(ModelPart{.name = "arm"});
+    const struct {
+        float pace;
+        float metres;   // in 1.75 s
+        float degrees;  // of the arm
+        int slowSteps, fastSteps;
+    } cases[] = {
+        {-1, 1.75f, 0, 2, 0},
+        {0.25f, 1.75f / 0.875f * 1.25f, 20, 2, 0},  // a cycle of 0.875 s carries 0.75 + 0.5 m
+        {0.75f, 1.75f / 0.625f * 1.75f, 60, 0, 3},  // 0.625 s carries 0.25 + 1.5 m
+        {2, 7, 80, 0, 4},
+    };
+    for (const auto& test : cases) {
+        Animator& animator = AddAnimated(controller);
+        _heard.clear();
+        animator.SetFloat("Pace", test.pace);
+        RunFor(1.75f, 0.05f);
+        EXPECT_NEAR(animator.Object().Position().z, test.metres, 1e-3f) << test.pace;
+        std::vector<PartPose> poses(1);
+        animator.EvaluatePose(model, poses);
+        EXPECT_NEAR(AngleBetween(poses[0].rotation, kNoRotation), test.degrees, 0.01f) << test.pace;
+        EXPECT_EQ(std::count(_heard.begin(), _heard.end(), "SlowStep"), test.slowSteps) << test.pace;
+        EXPECT_EQ(std::count(_heard.begin(), _heard.end(), "FastStep"), test.fastSteps) << test.pace;
+        animator.Object().Destroy();
+        Step();
+    }
 }
 
 // Events and root motion.
@@ -184,6 +277,39 @@ events:
     Miner& miner = object.Add<Miner>();
     RunFor(0.7f, 0.1f);
     EXPECT_EQ(miner.heard, (std::vector<std::string>{"2 0.000000 ", "0 0.500000 ", "0 0.000000 stone"}));
+}
+
+TEST_F(AnimatorTransitions, EventsAndRootMotionRunWithoutADisplayAndWithoutAPose) {
+    AddClip("walk", "length: 0.5\nloop: true\nevents: [{time: 0.25, function: Step}]\nrootMotion: {speed: [[0, 1]]}\n");
+    Animator& animator = AddAnimated(AddController("states: {Walk: {clip: walk}}\n"));
+    animator.Object().SetPosition({500, 0, 500});  // far from any camera
+    RunFor(2, 0.1f);
+    EXPECT_EQ(animator.Model(), nullptr) << "nothing asked for a pose";
+    EXPECT_EQ(_heard.size(), 4u);
+    EXPECT_NEAR(animator.Object().Position().z, 502, 1e-3f);
+}
+
+TEST_F(AnimatorTransitions, HidingTheObjectDuringAnEventStopsTheRestOfTheFrame) {
+    AddClip("busy", R"(
+length: 1
+loop: true
+events: [{time: 0.1, function: First}, {time: 0.2, function: Second}]
+)");
+    const auto& controller = AddController("states: {A: {clip: busy}}\n");
+    SceneObject& object = Root().AddChild("busy");
+    Animator& animator = object.Add<Animator>(controller);
+    struct Hider : Component {
+        int seconds = 0;
+        void OnCreate() override {
+            AnimationEvents::Listen(*this, "First", [this](const AnimationEvent&) { Object().SetActive(false); });
+            AnimationEvents::Listen(*this, "Second", [this](const AnimationEvent&) { ++seconds; });
+        }
+    };
+    Hider& hider = object.Add<Hider>();
+    animator.SetSpeed(3);  // both events in one frame
+    Step(0.1f);
+    EXPECT_EQ(hider.seconds, 0);
+    EXPECT_EQ(animator.NormalizedTime(), 0) << "hiding reset it";
 }
 
 class Mover : public Component, public RootMotionReceiver {

@@ -25,6 +25,10 @@ TEST_F(ClipsAndControllers, BadContentNamesItsFault) {
         {"states: {A: {clip: a}, B: {clip: a}}\ndefault: C", "no state named \"C\""},
         {"parameters: {I: int}\nstates: {A: {clip: a, speedParameter: I}}", "no float parameter named \"I\""},
         {"states: {}", "at least one state"},
+        {"states: {A: {clip: a, blend: F}}", "a clip or a blend"},
+        {"parameters: {F: float}\nstates: {A: {blend: F, clips: [[1, a], [0.5, a]]}}", "thresholds must rise"},
+        {"parameters: {F: float}\nstates: {A: {blend: F, clips: [[1, a]]}}", "a blend has 2 to"},
+        {"parameters: {I: int}\nstates: {A: {blend: I, clips: [[0, a], [1, a]]}}", "no float parameter named \"I\""},
     };
     for (const auto& test : cases) {
         try {
@@ -60,6 +64,14 @@ TEST_F(ClipsAndControllers, BadClipsNameTheirFault) {
     }
 }
 
+TEST_F(ClipsAndControllers, NamesThatAreNotPlainNamesFindNothing) {
+    for (const char* name : {"", "../models/worker", "clips/worker_run", "worker_run.yaml", "nothing_of_that_name"}) {
+        EXPECT_THROW(Clips::Get(name), StartError) << name;
+        EXPECT_THROW(Controllers::Get(name), StartError) << name;
+    }
+    EXPECT_EQ(Clips::Get("worker_run").name, "worker_run");
+}
+
 TEST(ClipKeys, BothInterpolationsPassThroughTheKeysAndHoldBeyondThem) {
     const std::vector<ClipKey> keys{{0, Vec3{0}}, {1, Vec3{10, 0, 0}}, {2, Vec3{0}}, {3, Vec3{-10, 0, 0}}};
     for (const Interpolation interpolation : {Interpolation::Linear, Interpolation::Smooth}) {
@@ -74,23 +86,33 @@ TEST(ClipKeys, BothInterpolationsPassThroughTheKeysAndHoldBeyondThem) {
     EXPECT_LT(nearPeak, 10.f);
 }
 
-TEST(ClipRoot, DisplacementAddsUpOverLoopsAndStopsAtTheEndOfAOneShot) {
+TEST(ClipRoot, TravelAddsUpOverLoopsAndStopsAtTheEndOfAOneShot) {
     AnimationClip clip;
     clip.length = 2;
     clip.loop = true;
     clip.rootSpeed = {{0, 1}, {1, 3}};  // 1 to 3 m/s over the first second, then 3 m/s: 2 + 3 = 5 m a cycle
-    EXPECT_NEAR(clip.RootDisplacement(1).z, 2, 1e-5f);
-    EXPECT_NEAR(clip.RootDisplacement(2).z, 5, 1e-5f);
-    EXPECT_NEAR(clip.RootDisplacement(7).z, 5 * 3 + 2, 1e-4f);
+    EXPECT_NEAR(clip.RootMotionBetween(0, 1, 0).z, 2, 1e-5f);
+    EXPECT_NEAR(clip.RootMotionBetween(0, 2, 0).z, 5, 1e-5f);
+    EXPECT_NEAR(clip.RootMotionBetween(1, 0.5f, 3).z, 3 * 5 - 2 + 0.5f * 1.5f, 1e-4f);
     clip.loop = false;
-    EXPECT_NEAR(clip.RootDisplacement(7).z, 5, 1e-5f);
+    EXPECT_NEAR(clip.RootMotionBetween(1.5f, 7, 0).z, 1.5f, 1e-5f) << "a one-shot stops at its end";
 
     AnimationClip track;
     track.length = 1;
     track.loop = true;
     track.rootTrack = {{0, Vec3{1, 0, 0}}, {1, Vec3{1, 0, 2}}};
-    EXPECT_NEAR(track.RootDisplacement(2.5).z, 5, 1e-5f);
-    EXPECT_NEAR(track.RootDisplacement(2.5).x, 0, 1e-5f) << "measured from where the track starts";
+    const Vec3 travel = track.RootMotionBetween(0.25f, 0.75f, 2);
+    EXPECT_NEAR(travel.z, 2 * 2 + 1, 1e-5f);
+    EXPECT_NEAR(travel.x, 0, 1e-5f) << "measured from where the track starts";
+}
+
+TEST_F(ClipsAndControllers, RootMotionStaysExactAfterHoursOfRunning) {
+    AddClip("run", "length: 0.5\nloop: true\nrootMotion: {speed: [[0, 6]]}\n");
+    Animator& animator = Root().AddChild("runner").Add<Animator>(AddController("states: {Run: {clip: run}}\n"));
+    for (int second = 0; second < 36000; ++second) animator.Advance(1);  // ten hours, 216 km
+    animator.Object().SetPosition(Vec3{0});
+    Step(0.1f);
+    EXPECT_NEAR(animator.Object().Position().z, 0.6f, 1e-5f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "AnimationFixture.h"
 #include "platform/animation/BodyIK.h"
+#include "platform/animation/JointAttachment.h"
 #include "platform/animation/Skeleton.h"
 
 namespace {
@@ -97,6 +98,19 @@ TEST_F(Reaching, TheRendererGetsThePoseWithTheHandOnTheGrip) {
     const SceneObject& object = _animator->Object();
     ComputeWorldPoses(_model, poses, {object.Position(), object.Rotation(), object.Scale()}, world);
     EXPECT_LT(Distance(world[3].position, _grip->Position()), 1e-3f);
+}
+
+TEST_F(Reaching, AnAttachedToolFollowsItsJointAndTheHandReachesItsGrip) {
+    SceneObject& tool = _animator->Object().AddChild("tool");
+    tool.Add<JointAttachment>("body");
+    SceneObject& grip = tool.AddChild("grip", {-0.3f, -0.3f, 0.3f});
+    _ik->SetLeftHand(&grip, 1, 1);
+    RunFor(0.1f);
+    const JointPose body = _animator->JointWorldPose("body");
+    EXPECT_LT(Distance(tool.Position(), body.position), 1e-4f);
+    EXPECT_LT(AngleBetween(tool.Rotation(), body.rotation), 0.01f);
+    EXPECT_LT(Distance(Hand().position, grip.Position()), 1e-3f);
+    EXPECT_LT(AngleBetween(Hand().rotation, grip.Rotation()), 0.05f);
 }
 
 }  // namespace

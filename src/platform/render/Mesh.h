@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/ModelData.h"
+
+using Mat4 = glm::mat4;
+
+/// How a vertex is lit, stored in `MeshVertex::flags`.
+enum VertexFlag : std::uint8_t {
+    kVertexActor = 1,   // rim light, outline and a lift at night
+    kVertexGround = 2,  // carries the zone rim's line and halo
+};
+
+/// One corner of a flat-shaded triangle. The position is in the space of its part's joint; `colour.a` is how much
+/// light changes the colour: 1 lit, 0 emissive.
+struct MeshVertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec4 colour{1};
+    float part = 0;
+    float flags = 0;
+    float mist = 1;  // how much the mist covers it
+};
+
+/// The triangles of a model, built once from its parts.
+struct Mesh {
+    std::vector<MeshVertex> vertices;  // a triangle list
+    std::vector<MeshVertex> hull;      // the inverted hull of the outlined parts, a triangle list
+    std::vector<Mat4> restJoints;      // joint to model space of each part, in the rest pose
+    Vec3 boundsMin{0};                 // in model space, at rest
+    Vec3 boundsMax{0};
+
+    int Triangles() const { return static_cast<int>(vertices.size() / 3); }
+    Vec3 Centre() const { return (boundsMin + boundsMax) * 0.5f; }
+    float Radius() const { return Length(boundsMax - boundsMin) * 0.5f; }
+};
+
+namespace Meshes {
+
+/// The ink outline's width, in metres.
+inline constexpr float kOutlineWidth = 0.055f;
+
+using Recolour = std::vector<std::pair<Color, Color>>;
+
+/// Generates the mesh of a model: every shape faceted, jittered from the model's seed, darkened downward; nested models
+/// in place of their parts, with their colours replaced. `recolour` replaces colours of the whole model, pair by pair.
+Mesh Build(const ModelData& model, const Recolour& recolour = {});
+/// Built once per model and recolouring.
+const Mesh& Get(const ModelData& model, const Recolour& recolour = {});
+
+/// The joint to model matrices of a pose, parent first.
+void JointMatrices(const ModelData& model, std::span<const PartPose> poses, std::vector<Mat4>& joints);
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+
+/// The signed distance from a point to the edge of a ground shape, negative inside, in metres.
+float GroundDistance(const GroundShape& ground, Vec2 point, std::uint32_t seed);
+
+}  // namespace Meshes

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "platform/camera/Camera.h"
+#include "platform/core/Errors.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Icons.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ModelRenderer.h"
+#include "platform/render/Render.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr Vec2 kSize{270, 540};
+
+/// Lifts one part of its model and counts how often it is asked.
+class LiftingPose : public Component, public PoseSource {
+public:
+    void EvaluatePose(const ModelData& model, std::span<PartPose> poses) override {
+        ++asked;
+        poses[static_cast<std::size_t>(model.Find("high"))].position.y += lift;
+    }
+    int asked = 0;
+    float lift = 0;
+};
+
+/// A small picture drawn offscreen, with the camera looking down at the origin from 40 m.
+class Drawing : public EngineTest {
+protected:
+    void SetUp() override {
+        Screen::Set(kSize, {Vec2(0), kSize});
+        if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
+        Render::Settings().shadowMapSize = 0;
+        Render::Settings().multisample = 0;
+        SceneObject& eye = Root().AddChild("camera");
+        const Quat pitch = Euler({48, 0, 0});
+        eye.SetRotation(pitch);
+        eye.SetPosition(-(pitch * kForward) * 40.f);
+        eye.Add<Camera>();
+    }
+    void TearDown() override {
+        ShaderGlobals::SetFloat("_VisDist0", 0);
+        EngineTest::TearDown();
+    }
+
+    ModelRenderer& Put(const std::string& model, Vec3 at, bool isStatic) {
+        return Root().AddChild(model, at).Add<ModelRenderer>(model, ModelRenderer::Recolour{}, isStatic);
+    }
+    static int PineTriangles() { return Meshes::Get(Models::Get("pine")).Triangles(); }
+    static RenderStats Draw() {
+        Render::DrawFrame();
+        return Render::Stats();
+    }
+};
+
+}  // namespace
+
+TEST_F(Drawing, StaticSceneryIsMergedAndRepeatsAreDrawnTogether) {
+    const int empty = Draw().drawCalls;
+    for (int i = 0; i < 100; ++i) Put("pine", {static_cast<float>(i % 10) + 0.5f, 0, static_cast<float>(i / 10)}, true);
+    const RenderStats scenery = Draw();
+    EXPECT_EQ(scenery.drawCalls, empty + 1) << "a hundred static pines within a square share one buffer";
+    EXPECT_EQ(scenery.triangles, 100 * PineTriangles());
+    for (int i = 0; i < 50; ++i)
+        Put("pine", {static_cast<float>(i % 10) - 4.5f, 0, -static_cast<float>(i / 10)}, false);
+    const RenderStats moving = Draw();
+    EXPECT_EQ(moving.drawCalls, scenery.drawCalls + 1) << "fifty of the same model are one instanced draw";
+    EXPECT_EQ(moving.triangles, 150 * PineTriangles());
+}
+
+TEST_F(Drawing, WhatTheCameraCannotSeeIsNotDrawn) {
+    Put("pine", {0, 0, 0}, false);
+    const int seen = Draw().triangles;
+    EXPECT_EQ(seen, PineTriangles());
+    Put("pine", {0, 0, -80}, false);  // behind the camera
+    Put("pine", {60, 0, 0}, false);   // far to the side
+    Put("rock", {0, 0, 300}, true);   // beyond the far plane, in a square of its own
+    EXPECT_EQ(Draw().triangles, seen);
+    ModelRenderer& hidden = Put("pine", {1, 0, 1}, false);
+    hidden.SetVisible(false);
+    EXPECT_EQ(Draw().triangles, seen);
+    hidden.SetVisible(true);
+    EXPECT_EQ(Draw().triangles, 2 * seen);
+}
+
+TEST_F(Drawing, APoseIsAskedForOnlyWhenDrawn) {
+    SceneObject& object = Root().AddChild("posed", {0, 0, 0});
+    LiftingPose& pose = object.Add<LiftingPose>();
+    ModelRenderer& renderer = object.Add<ModelRenderer>("pine");
+    Draw();
+    EXPECT_EQ(pose.asked, 1);
+    Draw();
+    EXPECT_EQ(pose.asked, 2);
+    renderer.SetVisible(false);
+    Draw();
+    EXPECT_EQ(pose.asked, 2) << "a hidden model is not posed";
+    renderer.SetVisible(true);
+    object.SetPosition({0, 0, -90});
+    Draw();
+    EXPECT_EQ(pose.asked, 2) << "nor one off screen";
+    Step();
+    EXPECT_EQ(pose.asked, 2) << "nor one that is not drawn";
+
+    // The pose moves the part: the pine's top, lifted by 6 m, shows where the sky was.
+    object.SetPosition(Vec3(0));
+    const auto top = Camera::Main()->WorldToScreenPoint({0, 9.5f, 0});
+    auto pixelAtTop = [&] {
+        const std::vector<std::uint8_t> pixels = Render::ReadPixels();
+        const std::size_t i = (static_cast<std::size_t>(kSize.y - top->y) * static_cast<std::size_t>(kSize.x) +
+                               static_cast<std::size_t>(top->x)) *
+                              4;
+        return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    Draw();
+    const auto before = pixelAtTop();
+    pose.lift = 6;
+    Draw();
+    const auto after = pixelAtTop();
+    EXPECT_GT(after[1], after[0]) << "green pine over the background";
+    EXPECT_NE(before, after);
+}
+
+TEST_F(Drawing, ZonesClearTheMist) {
+    ShaderGlobals::SetVector("_Pos0", Vec4(0));
+    ShaderGlobals::SetFloat("_VisDist0", 1);
+    Put("pine", {0, 0, 0}, true);
+    auto centre = [] {
+        const std::vector<std::uint8_t> pixels = Render::ReadPixels();
+        const auto at = Camera::Main()->WorldToScreenPoint({0.3f, 1.8f, -0.6f});
+        const std::size_t i = (static_cast<std::size_t>(kSize.y - at->y) * static_cast<std::size_t>(kSize.x) +
+                               static_cast<std::size_t>(at->x)) *
+                              4;
+        return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    ShaderGlobals::SetFloat("_VisDist0", 0.1f);
+    Draw();
+    const auto misty = centre();
+    ShaderGlobals::SetFloat("_VisDist0", 10);
+    Draw();
+    const auto clear = centre();
+    EXPECT_GT(clear[1] - clear[2], misty[1] - misty[2] + 30) << "inside the zone the pine is green, outside violet";
+    EXPECT_FLOAT_EQ(ShaderGlobals::GetFloat("_FadeWidth"), 0.2f) << "the default width of the zone's line";
+}
+
+TEST_F(Drawing, IconsAreMadeOnceFromModels) {
+    const Icon& icon = Icons::Get("crystal", 64);
+    EXPECT_NE(icon.texture, 0u);
+    EXPECT_EQ(icon.size, 64);
+    EXPECT_EQ(&Icons::Get("crystal", 64), &icon);
+    EXPECT_NE(Icons::Get("crystal", 32).texture, icon.texture);
+    EXPECT_THROW(Icons::Get("no_such_model", 64), StartError);
+}
