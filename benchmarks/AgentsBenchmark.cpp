@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "characters/AnimationBehaviours.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
@@ -64,6 +65,7 @@ public:
 /// `animated`, an animator whose walk moves it.
 std::unique_ptr<Engine> Populate(int count, bool animated) {
     Log::SetQuiet(true);
+    RegisterAnimationBehaviours();  // the worker's controller names the colonists' behaviours
     auto engine = std::make_unique<Engine>(EngineOptions{.seed = 7});
     const float half = std::sqrt(kSquareMetresPerAgent * static_cast<float>(count)) / 2;
     NavMeshSource source;
