@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Component.h"
+
+class EnemyContainer;
+class FadingObject;
+class Slider;
+class Text;
+
+/// The night HUD: a countdown text and slider through the night. While it runs the main zone is collapsed; when it
+/// ends the night enemies are switched off and the zone returns.
+class TimerNightEvent : public Component {
+public:
+    Ref<Text> textTimer;
+    Ref<Slider> slider;
+    Ref<FadingObject> fadingCrystal;
+    Ref<EnemyContainer> enemies;
+
+    /// Nightfall: shows the HUD with the full night and collapses the main zone within a second.
+    void StartTimer(int maxTimer);
+    /// Every night second, from the clock.
+    void UpdateNightTimer(int localTimer);
+    /// Dawn: the night enemies go, the HUD hides, the main zone grows back.
+    void StopTimer();
+
+    /// Seconds left shown by the slider.
+    float SliderSeconds() const;
+    /// Minutes and seconds within the hour, two digits each, of the seconds taken to the nearest whole, clamped at 0.
+    static std::string CompileTimerStringShort(float seconds);
+
+private:
+    void OnDisable() override { _sliderTween.Kill(); }
+    void WriteText(int secondsLeft);
+
+    int _maxTimer = 1;
+    Tween _sliderTween;
+};
