@@ -251,6 +251,7 @@ TEST_F(Clock, TheDaySliderRestsAtNightAndTheDayTextFollowsTheLanguage) {
     EXPECT_EQ(indicator->dayNum->Value(), "Day 1") << "the night leaves the text alone";
     Localization::SetLanguage("es");
     EXPECT_EQ(indicator->dayNum->Value(), "Día 7");
+    Localization::SetLanguage("en");
 }
 
 }  // namespace
