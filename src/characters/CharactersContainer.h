@@ -14,4 +14,7 @@ public:
     void HealCharactersBeforeEvent();
     /// The active characters in roster order; `onlyRegular` leaves out the temporary ones.
     std::vector<SceneObject*> GetActiveCharacters(bool onlyRegular) const;
+
+    /// Raised when the last character has gone into the final portal.
+    Event<> OnAllCharacterSaved;
 };

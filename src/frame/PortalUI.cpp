@@ -1,0 +1,7 @@
+#include "frame/PortalUI.h"
+
+#include "platform/storage/Prefs.h"
+
+void PortalUI::ShowUI() {
+    if (Prefs::GetInt(kEndPortalCraftKey) != 0 && rebordWindow) rebordWindow->SetActive(true);
+}

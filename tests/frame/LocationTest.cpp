@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "characters/CharactersContainer.h"
+#include "frame/LoadNextLocation.h"
+#include "frame/Portal.h"
+#include "frame/PortalUI.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class Location : public EngineTest {
+protected:
+    void SetUp() override {
+        for (const int index : {1, 2}) {
+            Scenes::Register({index, "map " + std::to_string(index), [](SceneAssembly&) {}});
+        }
+        Build();
+    }
+
+    void Build() {
+        SceneObject& object = Root().AddChild("location");
+        switcher = &object.Add<LoadNextLocation>();
+        switcher->ResetForNextLocation.Bind(*switcher, [this] { ++resets; });
+        characters = &object.Add<CharactersContainer>();
+        object.SetActive(false);
+        Portal& portal = object.Add<Portal>();
+        portal.characters = characters;
+        portal.locationSwitcher = switcher;
+        object.SetActive(true);
+    }
+
+    LoadNextLocation* switcher = nullptr;
+    CharactersContainer* characters = nullptr;
+    int resets = 0;
+};
+
+TEST_F(Location, TheMapsAlternateAndAnUnknownMapLeadsToTheFirst) {
+    struct Case {
+        int saved, next;  // saved 0: absent
+    };
+    for (const Case& c : {Case{0, 2}, Case{1, 2}, Case{2, 1}, Case{7, 1}, Case{-1, 1}}) {
+        SCOPED_TRACE(c.saved);
+        Prefs::DeleteAll();
+        if (c.saved != 0) Prefs::SetInt(LoadNextLocation::kCurrentMapKey, c.saved);
+        resets = 0;
+        characters->OnAllCharacterSaved.Raise();
+        EXPECT_EQ(resets, 1);
+        EXPECT_EQ(Prefs::GetInt(LoadNextLocation::kCurrentMapKey), c.next);
+        Step();
+        EXPECT_EQ(Scenes::CurrentIndex(), c.next);
+        Build();
+    }
+}
+
+TEST_F(Location, ThePortalOpensItsWindowOnlyOnceItsCraftIsBuilt) {
+    PortalUI& portal = Root().AddChild("portal").Add<PortalUI>();
+    SceneObject& window = Root().AddChild("end window");
+    window.SetActive(false);
+    portal.rebordWindow = &window;
+    portal.Click();
+    EXPECT_FALSE(window.IsActiveSelf());
+    Prefs::SetInt(PortalUI::kEndPortalCraftKey, 1);
+    portal.Click();
+    EXPECT_TRUE(window.IsActiveSelf());
+}
+
+}  // namespace
