@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/FPSCounter.h"
 #include "frame/PlayHaptic.h"
 #include "frame/TimeWatcher.h"
 #include "platform/storage/Prefs.h"
@@ -73,6 +74,20 @@ TEST_F(Vibration, TheSwitchSilencesEverythingAndIsSaved) {
     button.BtnVibroOnOff();
     EXPECT_EQ(Prefs::GetInt(kVibroOnKey), 1);
     EXPECT_GT(buzzes, 0) << "the player feels the switch";
+}
+
+}  // namespace
+
+namespace {
+
+class FrameRate : public EngineTest {};
+
+TEST_F(FrameRate, CountsTheFramesOfEachSecond) {
+    FPSCounter& counter = Root().AddChild("fps").Add<FPSCounter>();
+    RunFor(1.05f, 1.f / 30);
+    EXPECT_NEAR(counter.FramesPerSecond(), 30, 1);
+    RunFor(2, 1.f / 60);
+    EXPECT_NEAR(counter.FramesPerSecond(), 60, 1);
 }
 
 }  // namespace
