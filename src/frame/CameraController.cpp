@@ -2,6 +2,7 @@
 
 #include "characters/CharacterStatsWindow.h"
 #include "characters/CharactersContainer.h"
+#include "frame/EventManager.h"
 #include "platform/camera/TouchCamera.h"
 #include "platform/camera/VirtualCamera.h"
 
@@ -9,6 +10,11 @@ namespace {
 constexpr float kTestLowestZoom = 10;
 constexpr float kTestHighestZoom = 70;
 }  // namespace
+
+void CameraController::OnStart() {
+    if (EventManager::Instance)
+        EventManager::Instance->OnCharacterLoseInRescue.Add(this, &CameraController::CharacterLost);
+}
 
 void CameraController::FollowGroup() {
     if (!followerCamera || !targetGroup) return;

@@ -50,6 +50,7 @@ public:
     void CharacterLost(SceneObject& character);
 
 private:
+    void OnStart() override;
     void OnDisable() override { _cameraTween.Kill(); }
     void FollowGroup();
     void BlockControl();

@@ -3,9 +3,11 @@
 #include "combat/EnemyContainer.h"
 #include "events/DailyPlane.h"
 #include "events/GameEventsByTimerModel.h"
+#include "frame/AllAnalytics.h"
+#include "frame/AudioManager.h"
 #include "frame/DayNightIndicator.h"
+#include "frame/EventManager.h"
 #include "frame/TimerNightEvent.h"
-#include "platform/clients/Analytics.h"
 #include "platform/storage/Prefs.h"
 #include "platform/timing/Time.h"
 #include "services/TutorList.h"
@@ -74,10 +76,10 @@ void DayNightModel::Tick() {
         _eventCalled = true;
         _eventDefined = false;
         if (events) events->RunTimerForEvent();
-        SoundRequested.Raise("event_start");
+        PlaySound("event_start");
     }
     if (!day) {
-        if (_localTimer == _currentMaxTimer - timerForPlane - kAirplaneSoundLead) SoundRequested.Raise("airplane");
+        if (_localTimer == _currentMaxTimer - timerForPlane - kAirplaneSoundLead) PlaySound("airplane");
         if (timerNight) timerNight->UpdateNightTimer(_localTimer);
         if (_localTimer == _currentMaxTimer - timerForPlane && dailyPlane) dailyPlane->Call();
     }
@@ -99,7 +101,7 @@ void DayNightModel::DoAfterDay() {
     if (nightHud) nightHud->SetActive(true);
     if (timerNight) timerNight->StartTimer(_currentMaxTimer);
     if (enemies) enemies->ActivateEventSpawnGroup();
-    SoundRequested.Raise("event_start");
+    PlaySound("event_start");
 }
 
 void DayNightModel::DoAfterNight() {
@@ -110,9 +112,18 @@ void DayNightModel::DoAfterNight() {
     // The new day starts at its second 0. Without this the last day second stays saved, and a restart early in the
     // new day would end that day at its first tick.
     Prefs::SetInt(kCurrentTimeKey, 0);
-    Analytics::ReportEvent("new_day", {{"nmb", std::to_string(_daysCounter)}});
-    DayFinished.Raise();
-    SoundRequested.Raise("event_end");
+    if (AllAnalytics::instance) AllAnalytics::instance->NewDay(_daysCounter);
+    AnnounceNewDay();
+    PlaySound("event_end");
+}
+
+void DayNightModel::PlaySound(const std::string& name) {
+    if (AudioManager::instance) AudioManager::instance->Play(name);
+    SoundRequested.Raise(name);
+}
+
+void DayNightModel::AnnounceNewDay() {
+    if (EventManager::Instance) EventManager::Instance->DayFinished();
 }
 
 void DayNightModel::RedrawSlider() {
@@ -134,7 +145,7 @@ void DayNightModel::FinishCurrentDayTime() {
 void DayNightModel::GoToNextDay() {
     ++_daysCounter;
     Prefs::SetInt(kDaysCounterKey, _daysCounter);
-    DayFinished.Raise();
+    AnnounceNewDay();
     RedrawSlider();
 }
 
@@ -151,7 +162,7 @@ void DayNightModel::StartFirstEvent() {
     if (events) events->ChangeTimerView(_firstTimer);
     if (_firstTimer <= 0) {
         if (events) events->SetFirstEvent();
-        SoundRequested.Raise("event_start");
+        PlaySound("event_start");
         _eventCalled = true;
         _tutor21 = false;
     }

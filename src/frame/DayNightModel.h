@@ -38,10 +38,8 @@ public:
     /// The night HUD's parent, switched on at nightfall.
     Ref<SceneObject> nightHud;
 
-    /// A named sound the clock asks for: "event_start", "event_end", "airplane".
+    /// Raised with each sound the clock plays: "event_start", "event_end", "airplane".
     Event<std::string> SoundRequested;
-    /// Raised when a new day begins, right after the day number was raised and saved.
-    Event<> DayFinished;
 
     void PauseTime() { _timeWorks = false; }
     void PlayTime() { _timeWorks = true; }
@@ -73,6 +71,8 @@ private:
     void DoAfterDay();
     void DoAfterNight();
     void RedrawSlider();
+    void PlaySound(const std::string& name);
+    void AnnounceNewDay();
 
     int _timeForShowInUI = 0;
     int _currentMaxTimer = 0;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "frame/AllAnalytics.h"
+#include "frame/EventManager.h"
 #include "frame/FadingObject.h"
 #include "frame/PanZoomPersp.h"
-#include "platform/clients/Analytics.h"
 #include "platform/core/Format.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
@@ -82,7 +83,7 @@ void FadingManager::AddProgress(float /*multi*/) {
 
 void FadingManager::LevelUp() {
     ++_currentLevel;
-    Analytics::ReportEvent("territory_lvl_up", {{"nmb", std::to_string(_currentLevel)}});
+    if (AllAnalytics::instance) AllAnalytics::instance->NewTerrLvl(_currentLevel);
     RenderLevelText();
     // The level and the zone's new size are saved together with the reset progress, so that a quit within the pause
     // keeps the level; the zone's growth and the announcements follow after the pause.
@@ -98,7 +99,7 @@ Routine FadingManager::LevelUpRoutine(int level) {
     if (panZoom) panZoom->LevelUpCamera(level, true);
     co_await Seconds{kLevelUpDelay};
     if (fadingObject) fadingObject->AddDistance(0, false);
-    TerritoryUpgraded.Raise(level);
+    if (EventManager::Instance) EventManager::Instance->TerritoryUpgraded(level);
     OnTerrLvlUp.Raise();
 }
 

@@ -39,8 +39,6 @@ public:
 
     /// Raised after each level-up, once the zone has begun to grow.
     Event<> OnTerrLvlUp;
-    /// The bus's territory event, with the new level.
-    Event<int> TerritoryUpgraded;
 
     /// The saved level, read as 1 when absent or below 1.
     static int SavedLevel();

@@ -5,6 +5,8 @@
 #include "characters/CharactersContainer.h"
 #include "combat/FadeEnemyCollider.h"
 #include "economy/BuffsForGems.h"
+#include "frame/AudioManager.h"
+#include "frame/CrystalBob.h"
 #include "frame/FadeRadiusSetter.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/Prefs.h"
@@ -65,8 +67,11 @@ void FadingObject::Init(int id, bool isMainZone) {
         } else {
             _crystalStopTween.Kill();
             if (cristal) {
-                SceneObject& crystal = *cristal;
-                _crystalStopTween = Tweens::Delay(*this, 0.1f, [&crystal] { crystal.SetLocalPosition(kCrystalRest); });
+                CrystalBob& bob = *cristal;
+                _crystalStopTween = Tweens::Delay(*this, 0.1f, [&bob] {
+                    bob.StopAnimation();
+                    bob.Object().SetLocalPosition(kCrystalRest);
+                });
             }
             _distance = kCollapsedSize;
             SetSphereRadius(0);
@@ -86,10 +91,18 @@ void FadingObject::AddDistance(float value, bool isActivated) {
         Prefs::SetFloat(DistanceKey(_id), target);
         return;
     }
-    if (IsMain()) SoundRequested.Raise("zone_expansion");
+    if (IsMain()) {
+        if (AudioManager::instance) AudioManager::instance->Play("zone_expansion");
+        SoundRequested.Raise("zone_expansion");
+    }
     if (isActivated && cristal) {
+        CrystalBob& bob = *cristal;
         _crystalLiftTween.Kill();
-        _crystalLiftTween = Tweens::LocalMoveY(*cristal, kCrystalLiftHeight, 1).SetEase(Ease::Linear);
+        _crystalLiftTween =
+            Tweens::LocalMoveY(bob.Object(), kCrystalLiftHeight, 1).SetEase(Ease::Linear).OnComplete([this, &bob] {
+                _crystalRestartTween.Kill();
+                _crystalRestartTween = Tweens::Delay(bob, 0.5f, [&bob] { bob.StartAnimation(); });
+            });
     }
     _sizeTween.Kill();
     _sizeTween = Tweens::Value(*this, _distance, target, kGrowSeconds, [this](float size) { _distance = size; });

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 class BuffsForGems;
+class CrystalBob;
 class FadeEnemyCollider;
 class FadeRadiusSetter;
 class SphereCollider;
@@ -19,7 +20,7 @@ public:
 
     bool isSimple = false;  // a fixed size, no id and no saved size
     bool isEvent = false;
-    Ref<SceneObject> cristal;     // the crystal, lifted when the zone is activated
+    Ref<CrystalBob> cristal;      // the crystal's bob, stopped while the zone waits and lifted when it is activated
     Ref<SceneObject> forceField;  // the bubble shown while the size changes
     float startDistance = 6;      // the size of a zone with none saved
     int damage = 1;
@@ -51,7 +52,7 @@ public:
     bool IsActive() const { return _isActive; }
     float SavedDistance() const;
 
-    /// A named sound the zone asks for: "zone_expansion".
+    /// Raised with each sound the zone plays: "zone_expansion".
     Event<std::string> SoundRequested;
 
 private:

@@ -1,5 +1,6 @@
 #include "frame/LoadNextLocation.h"
 
+#include "frame/ClearPrefs.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 
@@ -7,7 +8,7 @@ int LoadNextLocation::NextMap(int current) const { return current == sceneMap1 ?
 
 void LoadNextLocation::FinishThisLevel() {
     const int current = Prefs::GetInt(kCurrentMapKey, sceneMap1);
-    ResetForNextLocation.Raise();
+    if (clearPrefs) clearPrefs->ClearPrefsForRestartLvl();
     const int next = NextMap(current);
     Prefs::SetInt(kCurrentMapKey, next);
     Scenes::Load(next);

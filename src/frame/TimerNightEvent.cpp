@@ -1,7 +1,6 @@
 #include "frame/TimerNightEvent.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "combat/EnemyContainer.h"
 #include "frame/FadingObject.h"
@@ -15,15 +14,10 @@ namespace {
 constexpr float kCollapseSeconds = 1;
 }  // namespace
 
-std::string TimerNightEvent::CompileTimerStringShort(float seconds) {
-    const int whole = std::max(0, static_cast<int>(std::nearbyint(seconds)));
-    return Padded(whole / 60 % 60, 2) + ":" + Padded(whole % 60, 2);
-}
-
 void TimerNightEvent::WriteText(int secondsLeft) {
     if (!textTimer) return;
     textTimer->SetText(Format("{0} {1}", Localization::Get("Events/event_darknighteds"),
-                              CompileTimerStringShort(static_cast<float>(secondsLeft))));
+                              _time.CompileTimerStringShort(static_cast<float>(secondsLeft))));
 }
 
 float TimerNightEvent::SliderSeconds() const { return slider ? slider->Value() * static_cast<float>(_maxTimer) : 0; }

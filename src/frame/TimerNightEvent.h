@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "frame/TimeWatcher.h"
 #include "platform/scene/Component.h"
 
 class EnemyContainer;
@@ -27,13 +26,12 @@ public:
 
     /// Seconds left shown by the slider.
     float SliderSeconds() const;
-    /// Minutes and seconds within the hour, two digits each, of the seconds taken to the nearest whole, clamped at 0.
-    static std::string CompileTimerStringShort(float seconds);
 
 private:
     void OnDisable() override { _sliderTween.Kill(); }
     void WriteText(int secondsLeft);
 
+    TimeWatcher _time;
     int _maxTimer = 1;
     Tween _sliderTween;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/BackHomeButton.h"
 #include "frame/CameraController.h"
+#include "frame/EventManager.h"
 #include "frame/FadingManager.h"
 #include "frame/PanZoom.h"
 #include "frame/PanZoomPersp.h"
@@ -103,6 +104,7 @@ TEST_F(PanAndZoom, TheHomeButtonShowsBeyondTwelveMetres) {
 class CameraModes : public EngineTest {
 protected:
     void SetUp() override {
+        Root().AddChild("bus").Add<EventManager>();
         SceneObject& normalObject = Root().AddChild("normal", {3, 40, -20});
         normal = &normalObject.Add<VirtualCamera>();
         normal->SetPriority(1);
@@ -132,6 +134,7 @@ TEST_F(CameraModes, TheNormalCameraAlreadyLiveDoesNotJump) {
 }
 
 TEST_F(CameraModes, LosingTheLastFollowedCharacterReturnsAtTheFollowersPlace) {
+    Step();
     controller->TurnOnFollowCamera(false);
     EXPECT_EQ(controller->State(), CameraState::Follow);
     EXPECT_EQ(follower->Priority(), 1);
@@ -141,9 +144,9 @@ TEST_F(CameraModes, LosingTheLastFollowedCharacterReturnsAtTheFollowersPlace) {
     SceneObject& b = Root().AddChild("b", {7, 0, 5});
     group->Add(a);
     group->Add(b);
-    controller->CharacterLost(a);
+    EventManager::Instance->CharDiedDueRescueMission(a);
     EXPECT_EQ(controller->State(), CameraState::Follow);
-    controller->CharacterLost(b);
+    EventManager::Instance->CharDiedDueRescueMission(b);
     EXPECT_EQ(controller->State(), CameraState::Normal);
     EXPECT_EQ(normal->Priority(), 1);
     const Vec3 followerAt = follower->Object().Position();

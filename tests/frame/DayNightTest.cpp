@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/AllAnalytics.h"
 #include "frame/DayNightIndicator.h"
 #include "frame/DayNightModel.h"
+#include "frame/EventManager.h"
 #include "frame/FadingObject.h"
 #include "frame/SkipNight.h"
 #include "frame/TimerNightEvent.h"
@@ -32,6 +34,9 @@ protected:
 
     /// The clock with its slider, the night HUD with its skip button, and the main zone.
     void Build() {
+        SceneObject& services = Root().AddChild("services");
+        services.Add<EventManager>();
+        services.Add<AllAnalytics>();
         SceneObject& zoneObject = Root().AddChild("crystal zone");
         zoneObject.SetLocalScale(10);
         zone = &zoneObject.Add<FadingObject>();
@@ -69,7 +74,7 @@ protected:
         clock->SoundRequested.Bind(*clock, [this](const std::string& name) {
             sounds.push_back(name + "@" + Phase() + std::to_string(clock->LocalTimer()));
         });
-        clock->DayFinished.Bind(*clock, [this] { ++daysFinished; });
+        EventManager::Instance->OnDayFinished.Bind(*clock, [this] { ++daysFinished; });
         Step(kTickFrame);
     }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/CharactersContainer.h"
+#include "frame/ClearPrefs.h"
+#include "frame/FadingManager.h"
 #include "frame/LoadNextLocation.h"
 #include "frame/Portal.h"
 #include "frame/PortalUI.h"
@@ -22,7 +24,7 @@ protected:
     void Build() {
         SceneObject& object = Root().AddChild("location");
         switcher = &object.Add<LoadNextLocation>();
-        switcher->ResetForNextLocation.Bind(*switcher, [this] { ++resets; });
+        switcher->clearPrefs = &object.Add<ClearPrefs>();
         characters = &object.Add<CharactersContainer>();
         object.SetActive(false);
         Portal& portal = object.Add<Portal>();
@@ -33,7 +35,6 @@ protected:
 
     LoadNextLocation* switcher = nullptr;
     CharactersContainer* characters = nullptr;
-    int resets = 0;
 };
 
 TEST_F(Location, TheMapsAlternateAndAnUnknownMapLeadsToTheFirst) {
@@ -44,9 +45,11 @@ TEST_F(Location, TheMapsAlternateAndAnUnknownMapLeadsToTheFirst) {
         SCOPED_TRACE(c.saved);
         Prefs::DeleteAll();
         if (c.saved != 0) Prefs::SetInt(LoadNextLocation::kCurrentMapKey, c.saved);
-        resets = 0;
+        Prefs::SetInt(FadingManager::kLevelKey, 4);
+        Prefs::SetInt("DaysCounter", 9);
         characters->OnAllCharacterSaved.Raise();
-        EXPECT_EQ(resets, 1);
+        EXPECT_FALSE(Prefs::HasKey(FadingManager::kLevelKey)) << "the location starts again";
+        EXPECT_EQ(Prefs::GetInt("DaysCounter"), 9) << "the day number goes on";
         EXPECT_EQ(Prefs::GetInt(LoadNextLocation::kCurrentMapKey), c.next);
         Step();
         EXPECT_EQ(Scenes::CurrentIndex(), c.next);

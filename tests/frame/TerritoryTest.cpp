@@ -4,6 +4,7 @@
 
 #include "combat/FadeEnemyCollider.h"
 #include "economy/BuffsForGems.h"
+#include "frame/EventManager.h"
 #include "frame/FadeRadiusSetter.h"
 #include "frame/FadingManager.h"
 #include "frame/FadingObject.h"
@@ -24,6 +25,7 @@ protected:
     /// each level growing the main zone by 3 m.
     void Build(int crafts = 2, bool landed = true) {
         Prefs::SetInt("Is Level First Spawn", landed ? 1 : 0);
+        Root().AddChild("bus").Add<EventManager>();
         main = &AddZone("crystal zone", 0);
         AddZone("event zone a", 1);
         AddZone("event zone b", 2);
@@ -34,7 +36,7 @@ protected:
         manager->fadingObject = main;
         manager->prorgessBar = &object.AddChild("bar").Add<Slider>();
         manager->levelText = &object.AddChild("level").Add<Text>();
-        manager->TerritoryUpgraded.Bind(*manager, [this](int level) { announced.push_back(level); });
+        EventManager::Instance->OnTerritoryUpgraded.Bind(*manager, [this](int level) { announced.push_back(level); });
         // The manager numbers the zones when it is created: when its object is first shown, after its zones.
         object.SetActive(true);
         Step();
