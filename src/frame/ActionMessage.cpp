@@ -22,10 +22,14 @@ std::string_view ActionTerm(ActionType type) {
     return {};
 }
 
-void ActionMessage::OnCreate() {
+void ActionMessage::OnCreate() { Measure(); }
+
+void ActionMessage::Measure() {
+    if (_measured) return;
     if (UiRect* banner = Banner()) {
         _restingHeight = banner->AnchoredPosition().y;
         _startHeight = _restingHeight - _height;
+        _measured = true;
     }
 }
 
@@ -45,6 +49,7 @@ void ActionMessage::ShowMessage(ActionType type) {
     if (Text* text = _text) text->SetText(term.empty() ? std::string{} : Localization::Get(term));
     Group* container = _container;
     if (!container) return;
+    Measure();
     container->Object().SetActive(true);
 
     UiRect& banner = container->Object().Get<UiRect>();

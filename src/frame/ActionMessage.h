@@ -45,11 +45,14 @@ public:
 
 private:
     void OnCreate() override;
+    /// Takes the resting place from the banner, once it is wired.
+    void Measure();
     UiRect* Banner() const;
     void SetAlpha(float alpha);
 
     float _restingHeight = 0;
     float _startHeight = 0;
+    bool _measured = false;
     Tween _show;
     Tween _fade;
     Tween _slide;
