@@ -27,13 +27,4 @@ void RegisterAll() {
     }
 }
 
-int IndexOf(std::string_view name) {
-    for (const Named& scene : kScenes) {
-        if (scene.name == name) return scene.index;
-    }
-    return -1;
-}
-
-int First() { return kScenes[0].index; }
-
 }  // namespace GameScenes

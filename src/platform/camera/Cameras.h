@@ -7,7 +7,8 @@ class VirtualCamera;
 /// The virtual camera system: picks the live virtual camera, blends between them and moves the main camera.
 namespace Cameras {
 
-/// Once a frame, after late updates: following cameras track, then the main camera takes the blended view.
+/// Once a frame, after late updates: following cameras track, then the main camera takes the blended view. Blends and
+/// tracking run in real time, so they go on at a time scale of 0.
 void Step();
 /// The live virtual camera, or null.
 VirtualCamera* Live();

@@ -39,7 +39,7 @@ void TouchCameraInput::SetInterfaceTest(std::function<bool(Vec2)> isOverInterfac
 }
 
 void TouchCameraInput::OnUpdate() {
-    TouchCamera* camera = _camera;
+    TouchCamera* camera = _camera ? _camera.Get() : Object().Find<TouchCamera>();
     if (!camera || !_inputEnabled) {
         _dragging = false;
         return;

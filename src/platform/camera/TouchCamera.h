@@ -27,7 +27,7 @@ public:
 /// A touch that began over the interface moves nothing. Switched off, it reads no input.
 class TouchCameraInput : public Component {
 public:
-    Ref<TouchCamera> _camera;
+    Ref<TouchCamera> _camera;  // none: the one on the same object
 
     void SetInputEnabled(bool enabled) { _inputEnabled = enabled; }
     bool IsInputEnabled() const { return _inputEnabled; }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/animation/Animation.h"
+#include "platform/audio/Audio.h"
 #include "platform/camera/Cameras.h"
 #include "platform/clients/Ads.h"
 #include "platform/clients/Analytics.h"
@@ -47,6 +48,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Notifications::Open(_options.dataFolder);
     // The events of an earlier run are not this one's.
     Analytics::TakeEvents();
+    // Only a game with a window is heard; tests and the playtest keep time in silence.
+    Audio::AllowDevice(_options.display);
 }
 
 Engine::~Engine() {
@@ -56,11 +59,11 @@ Engine::~Engine() {
     Cameras::Clear();
     Render::Clear();
     Tweens::Clear();
+    Ui::Clear();
     Animation::Clear();
     Navigation::Clear();
     Physics::Clear();
-    Ui::Clear();
-    // [Audio] stop every voice.
+    Audio::StopAll();
     Prefs::Close();
     Notifications::Close();
     Analytics::SetClient(nullptr);
@@ -85,7 +88,7 @@ void Engine::Frame(float realSeconds) {
     Physics::Step();
     LifeCycle::RunLateUpdates();
     Cameras::Step();
-    // [Audio] Audio::Step();
+    Audio::Step();
     Clients::Step();
     LifeCycle::EndFrame();
     Prefs::EndFrame();
@@ -106,6 +109,7 @@ void Engine::Pause() {
     _paused = true;
     Input::CancelTouches();
     LifeCycle::Pause(true);
+    Audio::Pause(true);
     Prefs::Save();
     Clients::Flush();
 }
@@ -114,6 +118,7 @@ void Engine::Resume() {
     if (!_paused || _quitting) return;
     _paused = false;
     LifeCycle::Pause(false);
+    Audio::Pause(false);
 }
 
 void Engine::Quit() {

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Render.h"
 
 namespace {
 
@@ -107,7 +108,12 @@ namespace Window {
 
 void Open(const Options& options) {
     if (S().context) Close();
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A picture taken before may have chosen the offscreen driver.
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartError(std::string("no video: ") + SDL_GetError());
     CreateContext(options);
 }
@@ -137,7 +143,10 @@ bool HasContext() { return S().context != nullptr; }
 bool HasDisplay() { return S().display && S().window; }
 
 void Close() {
-    if (S().context) SDL_GL_DeleteContext(S().context);
+    if (S().context) {
+        Render::LoseContext();
+        SDL_GL_DeleteContext(S().context);
+    }
     if (S().window) SDL_DestroyWindow(S().window);
     S().context = nullptr;
     S().window = nullptr;

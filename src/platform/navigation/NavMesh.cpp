@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <unordered_map>
 
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
@@ -20,7 +21,14 @@ constexpr float kObstacleHeight = 4.f;  // metres
 constexpr int kCircleSides = 32;
 constexpr int kMostPolygons = 1024;  // along one path
 constexpr int kMostCorners = 256;
-constexpr int kRandomDraws = 3;
+constexpr int kRandomDraws = 4;  // tries at a point within the length
+constexpr int kMostReached = 512;
+// Tiles keep polygons short, which keeps path searches local.
+constexpr float kTileMetres = 16;
+constexpr int kMostPolygonsInATile = 1024;
+// How far a query looks for the mesh around a point, metres across the ground: first, and then at most.
+constexpr float kCloseReach = 0.5f;
+constexpr float kFarReach = 4;
 // How far above and below the ground a query looks, metres.
 constexpr float kQueryHeight = 2.f;
 
@@ -86,11 +94,17 @@ struct NavMesh::Detour {
     dtNavMesh* mesh = dtAllocNavMesh();
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
     dtQueryFilter filter;
-    std::vector<int> islands;  // by polygon index: which connected piece of ground it is on
+    std::unordered_map<dtPolyRef, int> islands;  // which connected piece of ground each polygon is on
 
     ~Detour() {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
+    }
+
+    // Looks close by first: most points are on the mesh or just beside it, and a wide look costs many polygons.
+    dtPolyRef Near(Vec3 point, float* onMesh) const {
+        const dtPolyRef close = NearestPolygon(point, kCloseReach, onMesh);
+        return close ? close : NearestPolygon(point, kFarReach, onMesh);
     }
 
     dtPolyRef NearestPolygon(Vec3 point, float reach, float* onMesh) const {
@@ -101,56 +115,67 @@ struct NavMesh::Detour {
         return polygon;
     }
 
-    const dtMeshTile& Tile() const { return *static_cast<const dtNavMesh*>(mesh)->getTile(0); }
-    int IslandOf(dtPolyRef polygon) const { return islands[mesh->decodePolyIdPoly(polygon)]; }
+    int IslandOf(dtPolyRef polygon) const { return islands.at(polygon); }
+
+    template <class Visit>
+    void EachPolygon(Visit visit) const {
+        const dtNavMesh& tiles = *mesh;
+        for (int i = 0; i < tiles.getMaxTiles(); ++i) {
+            const dtMeshTile* tile = tiles.getTile(i);
+            if (!tile || !tile->header) continue;
+            const dtPolyRef base = tiles.getPolyRefBase(tile);
+            for (int polygon = 0; polygon < tile->header->polyCount; ++polygon) {
+                visit(*tile, polygon, base | static_cast<dtPolyRef>(polygon));
+            }
+        }
+    }
 
     void FindIslands() {
-        const dtMeshTile& tile = Tile();
-        islands.assign(tile.header->polyCount, -1);
+        islands.clear();
         int island = 0;
-        for (int first = 0; first < tile.header->polyCount; ++first) {
-            if (islands[first] >= 0) continue;
-            std::vector<int> open{first};
+        EachPolygon([&](const dtMeshTile&, int, dtPolyRef first) {
+            if (islands.contains(first)) return;
+            std::vector<dtPolyRef> open{first};
             islands[first] = island;
             while (!open.empty()) {
-                const int polygon = open.back();
+                const dtPolyRef polygon = open.back();
                 open.pop_back();
-                for (unsigned int link = tile.polys[polygon].firstLink; link != DT_NULL_LINK;
-                     link = tile.links[link].next) {
-                    const int next = static_cast<int>(mesh->decodePolyIdPoly(tile.links[link].ref));
-                    if (tile.links[link].ref == 0 || islands[next] >= 0) continue;
+                const dtMeshTile* tile = nullptr;
+                const dtPoly* poly = nullptr;
+                mesh->getTileAndPolyByRefUnsafe(polygon, &tile, &poly);
+                for (unsigned int link = poly->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+                    const dtPolyRef next = tile->links[link].ref;
+                    if (next == 0 || islands.contains(next)) continue;
                     islands[next] = island;
                     open.push_back(next);
                 }
             }
             ++island;
-        }
+        });
     }
 
     // The point nearest to `goal` on the piece of ground of `island`.
     dtPolyRef NearestOnIsland(int island, Vec3 goal, float* nearest) const {
-        const dtMeshTile& tile = Tile();
-        const dtPolyRef base = mesh->getPolyRefBase(&tile);
         const float target[3]{goal.x, 0, goal.z};
         dtPolyRef best = 0;
         float bestDistance = std::numeric_limits<float>::max();
-        for (int polygon = 0; polygon < tile.header->polyCount; ++polygon) {
-            if (islands[polygon] != island) continue;
+        EachPolygon([&](const dtMeshTile&, int, dtPolyRef polygon) {
+            if (islands.at(polygon) != island) return;
             float point[3];
-            query->closestPointOnPoly(base | static_cast<dtPolyRef>(polygon), target, point, nullptr);
+            query->closestPointOnPoly(polygon, target, point, nullptr);
             const float distance = dtVdist2DSqr(point, target);
             if (distance < bestDistance) {
                 bestDistance = distance;
-                best = base | static_cast<dtPolyRef>(polygon);
+                best = polygon;
                 dtVcopy(nearest, point);
             }
-        }
+        });
         return best;
     }
 
     std::vector<Vec3> Path(dtPolyRef startPolygon, const float* start, Vec3 goal) const {
         float end[3];
-        dtPolyRef endPolygon = NearestPolygon(goal, 4, end);
+        dtPolyRef endPolygon = Near(goal, end);
         if (!endPolygon || IslandOf(endPolygon) != IslandOf(startPolygon)) {
             // Out of reach: aim for the nearest point of the ground it stands on.
             endPolygon = NearestOnIsland(IslandOf(startPolygon), goal, end);
@@ -164,10 +189,15 @@ struct NavMesh::Detour {
             // Too long a way to search whole: as near as the search came.
             query->closestPointOnPoly(polygons[polygonCount - 1], end, end, nullptr);
         }
+        return Straighten(start, end, polygons.data(), polygonCount);
+    }
+
+    std::vector<Vec3> Straighten(const float* start, const float* end, const dtPolyRef* polygons, int count) const {
         std::vector<float> points(3 * kMostCorners);
         int cornerCount = 0;
-        query->findStraightPath(start, end, polygons.data(), polygonCount, points.data(), nullptr, nullptr,
-                                &cornerCount, kMostCorners);
+        query->findStraightPath(start, end, polygons, count, points.data(), nullptr, nullptr, &cornerCount,
+                                kMostCorners);
+        std::vector<Vec3> corners;
         for (int i = 0; i < cornerCount; ++i) corners.emplace_back(points[3 * i], 0, points[3 * i + 2]);
         return corners;
     }
@@ -217,27 +247,57 @@ NavMesh::NavMesh(const NavMeshSource& source) : _name(source.name), _detour(std:
     config.minRegionArea = 4;
     config.mergeRegionArea = 20;
     config.maxVertsPerPoly = 6;
-    const float margin = 2 * config.cs;
-    config.bmin[0] = low.x - margin;
-    config.bmin[1] = -1;
-    config.bmin[2] = low.y - margin;
-    config.bmax[0] = high.x + margin;
-    config.bmax[1] = 1;
-    config.bmax[2] = high.y + margin;
-    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    config.tileSize = std::max(16, static_cast<int>(kTileMetres / config.cs));
+    config.borderSize = config.walkableRadius + 3;  // cells beyond the tile, so that tiles meet cleanly
+    config.width = config.tileSize + 2 * config.borderSize;
+    config.height = config.width;
+    const float tileMetres = static_cast<float>(config.tileSize) * config.cs;
+    const Vec2 origin = low - Vec2{config.cs};
+    const int tilesX = static_cast<int>(std::ceil((high.x + config.cs - origin.x) / tileMetres));
+    const int tilesZ = static_cast<int>(std::ceil((high.y + config.cs - origin.y) / tileMetres));
 
-    BuildParts parts;
-    rcContext* context = &parts.context;
     auto fail = [&](const char* stage) {
         throw StartError("navigation mesh \"" + source.name + "\" could not be built: " + stage);
     };
+    dtNavMeshParams meshParams{};
+    meshParams.orig[0] = origin.x;
+    meshParams.orig[1] = -1;
+    meshParams.orig[2] = origin.y;
+    meshParams.tileWidth = tileMetres;
+    meshParams.tileHeight = tileMetres;
+    meshParams.maxTiles = tilesX * tilesZ;
+    meshParams.maxPolys = kMostPolygonsInATile;
+    if (dtStatusFailed(_detour->mesh->init(&meshParams))) fail("the mesh could not be set up");
+
+    const std::vector<unsigned char> areas(ground.size(), RC_WALKABLE_AREA);
+    for (int tileZ = 0; tileZ < tilesZ; ++tileZ) {
+        for (int tileX = 0; tileX < tilesX; ++tileX) {
+            const float border = static_cast<float>(config.borderSize) * config.cs;
+            config.bmin[0] = origin.x + static_cast<float>(tileX) * tileMetres - border;
+            config.bmin[1] = -1;
+            config.bmin[2] = origin.y + static_cast<float>(tileZ) * tileMetres - border;
+            config.bmax[0] = origin.x + static_cast<float>(tileX + 1) * tileMetres + border;
+            config.bmax[1] = 1;
+            config.bmax[2] = origin.y + static_cast<float>(tileZ + 1) * tileMetres + border;
+            BuildTile(source, config, vertices, areas, tileX, tileZ, fail);
+        }
+    }
+    if (PolygonCount() == 0) throw StartError("navigation mesh \"" + source.name + "\" has no walkable ground");
+    if (dtStatusFailed(_detour->query->init(_detour->mesh, 4096))) fail("the query could not be set up");
+    _detour->filter.setIncludeFlags(1);
+    _detour->FindIslands();
+}
+
+template <class Fail>
+void NavMesh::BuildTile(const NavMeshSource& source, const rcConfig& config, const std::vector<float>& vertices,
+                        const std::vector<unsigned char>& areas, int tileX, int tileZ, Fail fail) {
+    BuildParts parts;
+    rcContext* context = &parts.context;
     if (!rcCreateHeightfield(context, *parts.solid, config.width, config.height, config.bmin, config.bmax, config.cs,
                              config.ch)) {
         fail("no memory for the height field");
     }
-    const int triangleCount = static_cast<int>(ground.size());
-    const std::vector<unsigned char> areas(ground.size(), RC_WALKABLE_AREA);
-    if (!rcRasterizeTriangles(context, vertices.data(), areas.data(), triangleCount, *parts.solid,
+    if (!rcRasterizeTriangles(context, vertices.data(), areas.data(), static_cast<int>(areas.size()), *parts.solid,
                               config.walkableClimb)) {
         fail("the ground could not be laid out");
     }
@@ -245,6 +305,7 @@ NavMesh::NavMesh(const NavMeshSource& source) : _name(source.name), _detour(std:
                                    *parts.compact)) {
         fail("no memory for the compact height field");
     }
+    if (parts.compact->spanCount == 0) return;  // no ground in this tile
     // Obstacles are cut out before the edges are pulled in by the agent's radius, so agents keep clear of them too.
     for (const NavMeshSource::Circle& circle : source.obstacleCircles) {
         const float base[3]{circle.centre.x, -1, circle.centre.y};
@@ -265,14 +326,17 @@ NavMesh::NavMesh(const NavMeshSource& source) : _name(source.name), _detour(std:
         rcMarkConvexPolyArea(context, outline, 4, -1, kObstacleHeight, RC_NULL_AREA, *parts.compact);
     }
     if (!rcErodeWalkableArea(context, config.walkableRadius, *parts.compact)) fail("the edges could not be pulled in");
-    // Monotone regions build in a third of the time of the watershed and serve flat ground as well.
-    if (!rcBuildRegionsMonotone(context, *parts.compact, 0, config.minRegionArea, config.mergeRegionArea))
+    // Monotone regions build in a third of the time of the watershed; tiles keep their long strips short.
+    if (!rcBuildRegionsMonotone(context, *parts.compact, config.borderSize, config.minRegionArea,
+                                config.mergeRegionArea)) {
         fail("no regions");
+    }
     if (!rcBuildContours(context, *parts.compact, config.maxSimplificationError, config.maxEdgeLen, *parts.contours)) {
         fail("no outlines");
     }
     if (!rcBuildPolyMesh(context, *parts.contours, config.maxVertsPerPoly, *parts.polygons)) fail("no polygons");
-    if (parts.polygons->npolys == 0) throw StartError("navigation mesh \"" + source.name + "\" has no walkable ground");
+    if (parts.polygons->npolys == 0) return;
+    if (parts.polygons->npolys > kMostPolygonsInATile) fail("too many polygons in one tile");
     for (int i = 0; i < parts.polygons->npolys; ++i) parts.polygons->flags[i] = 1;
 
     dtNavMeshCreateParams params{};
@@ -286,7 +350,9 @@ NavMesh::NavMesh(const NavMeshSource& source) : _name(source.name), _detour(std:
     // No detail mesh: the ground is flat, and Detour then takes the polygons themselves.
     params.walkableHeight = kAgentHeight;
     params.walkableRadius = source.agentRadius;
-    params.walkableClimb = config.walkableClimb * config.ch;
+    params.walkableClimb = static_cast<float>(config.walkableClimb) * config.ch;
+    params.tileX = tileX;
+    params.tileY = tileZ;
     rcVcopy(params.bmin, parts.polygons->bmin);
     rcVcopy(params.bmax, parts.polygons->bmax);
     params.cs = config.cs;
@@ -295,18 +361,19 @@ NavMesh::NavMesh(const NavMeshSource& source) : _name(source.name), _detour(std:
     unsigned char* data = nullptr;
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) fail("the mesh data could not be made");
-    if (dtStatusFailed(_detour->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    if (dtStatusFailed(_detour->mesh->addTile(data, dataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
         dtFree(data);
-        fail("the mesh could not be set up");
+        fail("a tile could not be added");
     }
-    if (dtStatusFailed(_detour->query->init(_detour->mesh, 4096))) fail("the query could not be set up");
-    _detour->filter.setIncludeFlags(1);
-    _detour->FindIslands();
 }
 
 NavMesh::~NavMesh() = default;
 
-int NavMesh::PolygonCount() const { return _detour->Tile().header->polyCount; }
+int NavMesh::PolygonCount() const {
+    int count = 0;
+    _detour->EachPolygon([&](const dtMeshTile&, int, dtPolyRef) { ++count; });
+    return count;
+}
 
 std::optional<Vec3> NavMesh::Nearest(Vec3 point, float reach) const {
     float onMesh[3];
@@ -318,31 +385,48 @@ std::optional<Vec3> NavMesh::Nearest(Vec3 point, float reach) const {
 
 std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
     float start[3];
-    const dtPolyRef startPolygon = _detour->NearestPolygon(from, 4, start);
+    const dtPolyRef startPolygon = _detour->Near(from, start);
     if (!startPolygon) return {};
     return _detour->Path(startPolygon, start, to);
 }
 
 std::vector<Vec3> NavMesh::RandomPath(Vec3 from, float length) const {
     float start[3];
-    const dtPolyRef startPolygon = _detour->NearestPolygon(from, 4, start);
+    const dtPolyRef startPolygon = _detour->Near(from, start);
     if (!startPolygon) return {};
-    const Vec3 origin{start[0], 0, start[2]};
-    Vec3 best = origin;
-    float bestDistance = -1;
-    for (int draw = 0; draw < kRandomDraws; ++draw) {
-        dtPolyRef polygon = 0;
-        float point[3];
-        if (dtStatusFailed(_detour->query->findRandomPointAroundCircle(
-                startPolygon, start, std::max(length, 0.f), &_detour->filter, RandomShare, &polygon, point))) {
-            continue;
-        }
-        const Vec3 candidate{point[0], 0, point[2]};
-        const float distance = Distance(candidate, origin);
-        if (distance <= length && distance > bestDistance) {
-            best = candidate;
-            bestDistance = distance;
-        }
+    length = std::max(length, 0.f);
+    // One search outward gives every polygon within reach and the length of the way to it.
+    const dtNavMeshQuery& query = *_detour->query;
+    std::vector<dtPolyRef> polygons(kMostReached);
+    std::vector<dtPolyRef> parents(kMostReached);
+    std::vector<float> costs(kMostReached);
+    int reached = 0;
+    query.findPolysAroundCircle(startPolygon, start, length, &_detour->filter, polygons.data(), parents.data(),
+                                costs.data(), &reached, kMostReached);
+    // Prefer the far half of the reach, so that the walk comes near its length.
+    std::vector<int> far;
+    for (int i = 0; i < reached; ++i) {
+        if (costs[i] >= length / 2) far.push_back(i);
     }
-    return _detour->Path(startPolygon, start, best);
+    if (far.empty()) {
+        for (int i = 0; i < reached; ++i) far.push_back(i);
+    }
+    const Vec2 origin{start[0], start[2]};
+    for (int draw = 0; draw < kRandomDraws && !far.empty(); ++draw) {
+        const dtPolyRef polygon = polygons[far[Random::IntExclusive(0, static_cast<int>(far.size()))]];
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        _detour->mesh->getTileAndPolyByRefUnsafe(polygon, &tile, &poly);
+        float corners[3 * DT_VERTS_PER_POLYGON];
+        float areas[DT_VERTS_PER_POLYGON];
+        for (int i = 0; i < poly->vertCount; ++i) dtVcopy(&corners[3 * i], &tile->verts[3 * poly->verts[i]]);
+        float point[3];
+        dtRandomPointInConvexPoly(corners, poly->vertCount, areas, RandomShare(), RandomShare(), point);
+        if (Distance(Vec2{point[0], point[2]}, origin) > length) continue;
+        std::vector<dtPolyRef> corridor(kMostPolygons);
+        int corridorLength = 0;
+        query.getPathFromDijkstraSearch(polygon, corridor.data(), &corridorLength, kMostPolygons);
+        return _detour->Straighten(start, point, corridor.data(), corridorLength);
+    }
+    return {Vec3{start[0], 0, start[2]}};
 }

@@ -7,6 +7,8 @@
 #include "platform/core/Math.h"
 #include "platform/navigation/NavMeshSource.h"
 
+struct rcConfig;
+
 /// One built navigation mesh and the path queries on it. Heights are ignored: the ground is at 0.
 class NavMesh {
 public:
@@ -24,12 +26,17 @@ public:
     /// The corners of the shortest path, from the point of the mesh nearest to `from` to `to`, or to the reachable
     /// point nearest to it when `to` cannot be reached. Empty when `from` is nowhere near the mesh.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
-    /// The path to a random reachable point up to `length` metres away from `from`: the farthest of a few draws from
-    /// the game's random source. Empty when `from` is nowhere near the mesh.
+    /// The path to a random reachable point within `length` metres of `from`, drawn with the game's random source
+    /// among the places that lie at least half that length along the way (or nearer, where nothing is that far). Just
+    /// `from` when nothing is in reach; empty when `from` is nowhere near the mesh.
     std::vector<Vec3> RandomPath(Vec3 from, float length) const;
 
 private:
     struct Detour;
+    template <class Fail>
+    void BuildTile(const NavMeshSource& source, const rcConfig& config, const std::vector<float>& vertices,
+                   const std::vector<unsigned char>& areas, int tileX, int tileZ, Fail fail);
+
     std::string _name;
     std::unique_ptr<Detour> _detour;
 };

@@ -54,14 +54,15 @@ Color Recoloured(Color colour, const Meshes::Recolour& pairs) {
 class ShapeWriter {
 public:
     ShapeWriter(std::vector<MeshVertex>& out, const ModelPart& part, Mat4 transform, float partIndex, float lit,
-                std::uint64_t seed)
+                std::uint64_t seed, std::uint32_t groundSeed = 0)
         : _out(out),
           _part(part),
           _transform(transform),
           _index(partIndex),
           _flags(static_cast<float>(part.outline ? kVertexActor : 0)),
           _lit(lit),
-          _jitter(seed) {}
+          _jitter(seed),
+          _groundSeed(groundSeed) {}
 
     void Write() {
         switch (_part.shape) {
@@ -276,6 +277,7 @@ private:
     float _flags;
     float _lit;
     Jitter _jitter;
+    std::uint32_t _groundSeed;
 };
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
@@ -302,7 +304,7 @@ std::vector<Vec2> Inside(const std::vector<Vec2>& polygon, const std::function<f
 void ShapeWriter::Ground() {
     if (!_part.ground) return;
     const GroundShape& ground = *_part.ground;
-    const auto seed = static_cast<std::uint32_t>(_jitter.Next() * 65536);
+    const std::uint32_t seed = _groundSeed;
     auto edge = [&](Vec2 p) { return Meshes::GroundDistance(ground, p, seed); };
     auto path = [&](Vec2 p) {
         float nearest = 1e9f;
@@ -417,6 +419,10 @@ void JointMatrices(const ModelData& model, std::span<const PartPose> poses, std:
     }
 }
 
+std::uint32_t GroundSeed(const ModelData& model, std::size_t part) {
+    return (model.seed * 2654435761u + static_cast<std::uint32_t>(part) * 40503u) % 65536u;
+}
+
 float GroundDistance(const GroundShape& ground, Vec2 point, std::uint32_t seed) {
     const std::vector<Vec2>& outline = ground.outline;
     if (outline.size() < 3) return 1e9f;
@@ -481,7 +487,7 @@ void AddPart(const ModelData& model, std::size_t index, const Recolour& recolour
     const Mat4 shapeTransform = inMetres ? shapeSpace : glm::scale(shapeSpace, part.size);
     const std::size_t first = mesh.vertices.size();
     ShapeWriter writer(mesh.vertices, part, shapeTransform, partIndex, part.emissive ? 0.f : 1.f,
-                       PartSeed(model.seed, index));
+                       PartSeed(model.seed, index), GroundSeed(model, index));
     writer.Write();
     if (part.shape == Shape::Ground) {
         for (std::size_t i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].flags = kVertexGround;
@@ -524,7 +530,8 @@ Mesh Build(const ModelData& model, const Recolour& recolour) {
 
 const Mesh& Get(const ModelData& model, const Recolour& recolour) {
     static std::map<std::string, std::unique_ptr<Mesh>> cache;
-    std::string key = model.name;
+    // By address too: a model made in memory may share a name with one from a file.
+    std::string key = model.name + '@' + std::to_string(reinterpret_cast<std::uintptr_t>(&model));
     for (const auto& [from, to] : recolour) {
         for (float channel : {from.r, from.g, from.b, to.r, to.g, to.b, to.a}) {
             key += ':' + std::to_string(static_cast<int>(channel * 255 + 0.5f));

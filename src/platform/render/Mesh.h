@@ -55,7 +55,9 @@ const Mesh& Get(const ModelData& model, const Recolour& recolour = {});
 void JointMatrices(const ModelData& model, std::span<const PartPose> poses, std::vector<Mat4>& joints);
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 
-/// The signed distance from a point to the edge of a ground shape, negative inside, in metres.
+/// The signed distance from a point to the edge of a ground shape, negative inside, in metres. The seed moves the
+/// edge's wobble: the mesh of a ground part uses `GroundSeed` of its model and part.
 float GroundDistance(const GroundShape& ground, Vec2 point, std::uint32_t seed);
+std::uint32_t GroundSeed(const ModelData& model, std::size_t part);
 
 }  // namespace Meshes

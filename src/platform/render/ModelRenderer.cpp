@@ -4,10 +4,10 @@
 #include "platform/render/Scenery.h"
 
 ModelRenderer::ModelRenderer(const std::string& model, Recolour recolour, bool isStatic)
-    : _model(&Models::Get(model)),
-      _mesh(&Meshes::Get(*_model, recolour)),
-      _recolour(std::move(recolour)),
-      _static(isStatic) {}
+    : ModelRenderer(Models::Get(model), std::move(recolour), isStatic) {}
+
+ModelRenderer::ModelRenderer(const ModelData& model, Recolour recolour, bool isStatic)
+    : _model(&model), _mesh(&Meshes::Get(model, recolour)), _recolour(std::move(recolour)), _static(isStatic) {}
 
 ModelRenderer::~ModelRenderer() {
     Scenery& scenery = Scenery::Get();

@@ -17,6 +17,8 @@ public:
 
     /// An unknown model throws a `StartError`.
     explicit ModelRenderer(const std::string& model, Recolour recolour = {}, bool isStatic = false);
+    /// A model made in memory, which must outlive the renderer.
+    explicit ModelRenderer(const ModelData& model, Recolour recolour = {}, bool isStatic = false);
     ~ModelRenderer() override;
 
     float _mist = 1;  // how much the mist outside the zones covers it: 0.38 water, 0.3 pier and chests, 0.16 enemies

@@ -44,13 +44,15 @@ struct RenderSettings {
 /// it. Graphics resources are made at the first drawing, so everything else runs without a display.
 namespace Render {
 
-/// Draws a frame; without a camera only the mist colour.
+/// Draws a frame into the picture and, with a window, copies it onto the window, which the host then presents.
+/// Without a camera only the mist colour.
 void DrawFrame();
-/// The interface, drawn after the world; set by the interface so that the renderer needs no link to it.
+/// The interface, drawn over the world into the picture, so that pictures show it too; set by the interface so that
+/// the renderer needs no link to it. It draws into the bound framebuffer, whose size is `Screen::Size()`.
 void SetOverlay(void (*drawOverlay)());
-/// The last frame, rows from the top, RGBA.
+/// The picture of this frame, rows from the top, RGBA; drawn first unless it was drawn in this frame.
 std::vector<std::uint8_t> ReadPixels();
-/// Draws a frame when none was drawn yet and writes it; false with a log line when it cannot.
+/// Writes the picture of this frame as a PNG; false with a log line when it cannot.
 bool SavePng(const std::string& path);
 const RenderStats& Stats();
 
@@ -62,6 +64,9 @@ bool CanDraw();
 
 /// Forgets what it built for the scene; components unregister themselves.
 void Clear();
+/// The graphics context is gone: every buffer and texture made in it, icons too, are forgotten and made again in the
+/// next one.
+void LoseContext();
 
 }  // namespace Render
 

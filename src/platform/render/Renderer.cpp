@@ -1,5 +1,6 @@
 #include <chrono>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
@@ -156,10 +157,22 @@ struct DrawItem {
     bool water = false;
 };
 
+/// What a square of static scenery was built from, to tell whether it must be built again.
+struct StaticMember {
+    const ModelRenderer* renderer;
+    const Mesh* mesh;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    float mist;
+    bool operator==(const StaticMember&) const = default;
+};
+
 struct StaticCell {
     GpuMesh mesh, hull;
     Vec3 centre{0};
     float radius = 0;
+    std::vector<StaticMember> members;
 };
 
 struct EffectVertex {
@@ -189,10 +202,11 @@ struct Gpu {
     int frameSamples = 0;
     Vec2 frameSize{0};
     std::map<const Mesh*, MeshBuffers> meshes;
-    std::vector<StaticCell> cells;
+    std::map<std::pair<int, int>, StaticCell> cells;
     int staticVersion = -1;
     std::map<const Water*, WaterMesh> waters;
     bool drawn = false;
+    std::int64_t drawnInFrame = -1;  // the frame of the clock whose world the picture shows
 };
 
 Gpu& G() {
@@ -212,6 +226,11 @@ struct RenderState {
 RenderState& R() {
     static RenderState state;
     return state;
+}
+
+std::map<std::pair<std::string, int>, Icon>& IconCache() {
+    static std::map<std::pair<std::string, int>, Icon> icons;
+    return icons;
 }
 
 /// Makes the context, the programs and the shared buffers at the first drawing.
@@ -320,48 +339,55 @@ float LargestScale(const SceneObject& object) {
     return std::max({scale.x, scale.y, scale.z});
 }
 
-/// Merges the static models per square of ground into few buffers.
+/// Merges the static models per square of ground into few buffers. A change builds again only the squares whose
+/// models changed.
 void BuildStaticCells() {
     Gpu& g = G();
     Scenery& scenery = Scenery::Get();
     if (g.staticVersion == scenery.staticVersion) return;
-    for (StaticCell& cell : g.cells) {
-        Release(cell.mesh);
-        Release(cell.hull);
-    }
-    g.cells.clear();
-    struct Pending {
-        std::vector<MeshVertex> vertices, hull;
-        Vec3 low{1e9f}, high{-1e9f};
-    };
-    std::map<std::pair<int, int>, Pending> pending;
+    std::map<std::pair<int, int>, std::vector<StaticMember>> wanted;
     for (ModelRenderer* renderer : scenery.models) {
         if (!renderer->IsStatic() || !renderer->IsVisible()) continue;
         const SceneObject& object = renderer->Object();
         const Vec3 at = object.Position();
         const std::pair<int, int> key{static_cast<int>(std::floor(at.x / kStaticCell)),
                                       static_cast<int>(std::floor(at.z / kStaticCell))};
-        Pending& cell = pending[key];
-        const Mesh& mesh = renderer->GetMesh();
-        const Mat4 world = WorldMatrix(object);
-        auto add = [&](const std::vector<MeshVertex>& from, std::vector<MeshVertex>& into) {
-            const std::vector<MeshVertex> baked = Baked(from, mesh.restJoints, world, renderer->_mist);
-            into.insert(into.end(), baked.begin(), baked.end());
-            for (const MeshVertex& vertex : baked) {
-                cell.low = glm::min(cell.low, vertex.position);
-                cell.high = glm::max(cell.high, vertex.position);
-            }
-        };
-        add(mesh.vertices, cell.vertices);
-        add(mesh.hull, cell.hull);
+        wanted[key].push_back({renderer, &renderer->GetMesh(), at, object.Rotation(), object.Scale(), renderer->_mist});
     }
-    for (auto& [key, cell] : pending) {
-        if (cell.vertices.empty()) continue;
-        StaticCell& made = g.cells.emplace_back();
-        Upload(made.mesh, cell.vertices, 1);
-        if (!cell.hull.empty()) Upload(made.hull, cell.hull, 1);
-        made.centre = (cell.low + cell.high) * 0.5f;
-        made.radius = Length(cell.high - cell.low) * 0.5f;
+    for (auto it = g.cells.begin(); it != g.cells.end();) {
+        auto found = wanted.find(it->first);
+        if (found != wanted.end() && found->second == it->second.members) {
+            wanted.erase(found);
+            ++it;
+            continue;
+        }
+        Release(it->second.mesh);
+        Release(it->second.hull);
+        it = g.cells.erase(it);
+    }
+    for (auto& [key, members] : wanted) {
+        std::vector<MeshVertex> vertices, hull;
+        Vec3 low{1e9f}, high{-1e9f};
+        for (const StaticMember& member : members) {
+            const Mat4 world = Meshes::Compose(member.position, member.rotation, member.scale);
+            auto add = [&](const std::vector<MeshVertex>& from, std::vector<MeshVertex>& into) {
+                const std::vector<MeshVertex> baked = Baked(from, member.mesh->restJoints, world, member.mist);
+                into.insert(into.end(), baked.begin(), baked.end());
+                for (const MeshVertex& vertex : baked) {
+                    low = glm::min(low, vertex.position);
+                    high = glm::max(high, vertex.position);
+                }
+            };
+            add(member.mesh->vertices, vertices);
+            add(member.mesh->hull, hull);
+        }
+        if (vertices.empty()) continue;
+        StaticCell& made = g.cells[key];
+        Upload(made.mesh, vertices, 1);
+        if (!hull.empty()) Upload(made.hull, hull, 1);
+        made.centre = (low + high) * 0.5f;
+        made.radius = Length(high - low) * 0.5f;
+        made.members = std::move(members);
     }
     g.staticVersion = scenery.staticVersion;
 }
@@ -390,7 +416,7 @@ void BuildWater(const Water& water, WaterMesh& made) {
             const Mat4 toPart = glm::inverse(world * renderer->GetMesh().restJoints[i] *
                                              Meshes::Compose(part.shapeOffset, part.shapeRotation, Vec3(1)));
             // The same seed as the mesh gave the edge its wobble.
-            grounds.push_back({part.ground.get(), {toPart, 0}});
+            grounds.push_back({part.ground.get(), {toPart, Meshes::GroundSeed(model, i)}});
         }
     }
     const Vec3 centre = water.Object().Position();
@@ -419,8 +445,11 @@ void BuildWater(const Water& water, WaterMesh& made) {
         v.mist = water._mist;
         vertices.push_back(v);
     };
+    auto onLand = [&](int i, int j) { return shore[static_cast<std::size_t>(j * (across + 1) + i)] <= 0; };
     for (int j = 0; j < along; ++j) {
         for (int i = 0; i < across; ++i) {
+            // Under the land the sea is never seen.
+            if (onLand(i, j) && onLand(i + 1, j) && onLand(i, j + 1) && onLand(i + 1, j + 1)) continue;
             // Corners in the order that faces up.
             vertex(i, j), vertex(i, j + 1), vertex(i + 1, j + 1);
             vertex(i, j), vertex(i + 1, j + 1), vertex(i + 1, j);
@@ -492,12 +521,12 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
     Gpu& g = G();
     BuildStaticCells();
     frame.instances.push_back(Mat4(1));  // the static cells are in world space
-    for (StaticCell& cell : g.cells) {
+    for (auto& [key, cell] : g.cells) {
         if (!frustum.ContainsSphere(cell.centre, cell.radius)) continue;
         frame.items.push_back({&cell.mesh, cell.hull.vao ? &cell.hull : nullptr, 0, 1, -1, 1, true, false});
     }
     // The same mesh with the same mist is drawn in one go.
-    std::map<std::pair<const Mesh*, float>, std::vector<Mat4>> groups;
+    std::map<std::tuple<const Mesh*, float, bool>, std::vector<Mat4>> groups;
     std::vector<PartPose> poses;
     for (ModelRenderer* renderer : Scenery::Get().models) {
         if (renderer->IsStatic() || !renderer->IsVisible()) continue;
@@ -509,7 +538,7 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         if (!frustum.ContainsSphere(centre, mesh.Radius() * LargestScale(object) + 0.5f)) continue;
         PoseSource* source = object.Find<PoseSource>();
         if (!source) {
-            groups[{&mesh, renderer->_mist}].push_back(world);
+            groups[{&mesh, renderer->_mist, renderer->_castsShadow}].push_back(world);
             continue;
         }
         const ModelData& model = renderer->Model();
@@ -517,7 +546,8 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         for (std::size_t i = 0; i < model.parts.size(); ++i) {
             poses[i] = {model.parts[i].position, model.parts[i].rotation, model.parts[i].scale};
         }
-        source->EvaluatePose(model, poses);
+        // A fault in the game's pose is reported, and the model keeps the pose it has so far.
+        Errors::Guard([&] { source->EvaluatePose(model, poses); });
         std::vector<Mat4> joints;
         Meshes::JointMatrices(model, poses, joints);
         MeshBuffers& buffers = BuffersOf(mesh);
@@ -533,13 +563,15 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         frame.items.push_back(item);
     }
     for (auto& [key, matrices] : groups) {
-        MeshBuffers& buffers = BuffersOf(*key.first);
+        const auto& [mesh, mist, castsShadow] = key;
+        MeshBuffers& buffers = BuffersOf(*mesh);
         DrawItem item;
         item.mesh = &buffers.baked;
         item.hull = buffers.bakedHull.vao ? &buffers.bakedHull : nullptr;
         item.instanceFirst = static_cast<int>(frame.instances.size());
         item.instanceCount = static_cast<int>(matrices.size());
-        item.mist = key.second;
+        item.mist = mist;
+        item.castsShadow = castsShadow;
         frame.instances.insert(frame.instances.end(), matrices.begin(), matrices.end());
         frame.items.push_back(item);
     }
@@ -547,6 +579,15 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
 
 void CollectWater(FrameData& frame) {
     Gpu& g = G();
+    const std::vector<Water*>& waters = Scenery::Get().waters;
+    for (auto it = g.waters.begin(); it != g.waters.end();) {
+        if (std::find(waters.begin(), waters.end(), it->first) != waters.end()) {
+            ++it;
+        } else {
+            Release(it->second.mesh);
+            it = g.waters.erase(it);
+        }
+    }
     for (Water* water : Scenery::Get().waters) {
         WaterMesh& made = g.waters[water];
         if (made.version != water->Version() || made.staticVersion != Scenery::Get().staticVersion ||
@@ -588,6 +629,61 @@ void Quad(FrameData& frame, Vec3 centre, Vec3 right, Vec3 up, Vec4 colour, float
     for (Vec2 c : corners) frame.effects.push_back({centre + right * c.x + up * c.y, c, colour, shape});
 }
 
+/// A number from 0 to 1 for an index, the same in every run.
+float Scatter(int index, int salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(index) * 2654435761u ^ static_cast<std::uint32_t>(salt) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xFFFFFF) / 16777216.f;
+}
+
+float DistanceOutside(Vec3 point, const std::vector<Zone>& zones) {
+    float nearest = 1e9f;
+    for (const Zone& zone : zones) nearest = std::min(nearest, Distance(Flat(point), Flat(zone.centre)) - zone.radius);
+    return nearest;
+}
+
+/// Soft puffs over the mist, on a jittered grid of the world about where the camera looks, and by day sparks that
+/// rise along each zone's edge.
+void AddMistAndSparks(FrameData& frame, const std::vector<Zone>& zones, float seconds) {
+    if (zones.empty()) return;
+    const Environment& env = R().environment;
+    const Vec3 right = frame.view.Right(), up = frame.view.Up();
+    const auto focus = CameraMath::OnPlane({frame.view.position, frame.view.Forward()});
+    const Vec3 centre = focus ? *focus : frame.view.position;
+    constexpr float kSpacing = 4.5f;
+    const Vec3 puffColour = ToVec3(Lerp(Color::Hex(0xC3BAE4), Color::Hex(0x4A4596), env.night)) * 0.09f;
+    const int cx = static_cast<int>(std::floor(centre.x / kSpacing)),
+              cz = static_cast<int>(std::floor(centre.z / kSpacing));
+    for (int j = cz - 8; j <= cz + 8; ++j) {
+        for (int i = cx - 6; i <= cx + 6; ++i) {
+            const int cell = i * 7919 + j * 104729;
+            const Vec3 at{(static_cast<float>(i) + Scatter(cell, 1)) * kSpacing, 2.6f,
+                          (static_cast<float>(j) + Scatter(cell, 2)) * kSpacing};
+            if (DistanceOutside(at, zones) < 3 || Scatter(cell, 3) < 0.35f) continue;
+            const float radius = 2.4f + 1.2f * Scatter(cell, 4);
+            Quad(frame, at, right * radius, up * radius, Vec4(puffColour, 0), 0);
+        }
+    }
+    const float sparkShare = 1 - env.night;
+    if (sparkShare <= 0) return;
+    const Vec3 sparkColour = ToVec3(Color::Hex(0xFFF3B8)) * 0.9f * sparkShare;
+    for (const Zone& zone : zones) {
+        if (zone.radius <= 0.5f) continue;
+        const int sparks = static_cast<int>(zone.radius * 5);
+        for (int k = 0; k < sparks; ++k) {
+            const float angle = Scatter(k, 5) * 2 * kPi;
+            // Each rises 1.8 m over its own few seconds, then starts again.
+            const float rise = std::fmod(seconds * (0.2f + 0.2f * Scatter(k, 6)) + Scatter(k, 7), 1.f);
+            const Vec3 at =
+                zone.centre + Vec3(std::sin(angle) * zone.radius, 0.1f + rise * 1.8f, std::cos(angle) * zone.radius);
+            const float radius = (0.08f + 0.12f * Scatter(k, 8)) * (1 - rise * 0.5f);
+            Quad(frame, at, right * radius, up * radius, Vec4(sparkColour * (1 - rise), 0), 0);
+        }
+    }
+}
+
 void CollectEffects(FrameData& frame, const std::vector<Zone>& zones) {
     const Environment& env = R().environment;
     const Vec3 right = frame.view.Right(), up = frame.view.Up();
@@ -610,6 +706,7 @@ void CollectEffects(FrameData& frame, const std::vector<Zone>& zones) {
             Quad(frame, particle.position, right * size, up * size, premultiplied, 0);
         }
     }
+    AddMistAndSparks(frame, zones, static_cast<float>(std::fmod(Time::Now(), 10000.0)));
     // The fading wall at each zone's edge.
     const float wallShare = Lerp(0.26f, 0.12f, env.night);
     const Vec4 wallColour = Vec4(1, 0.84f, 0.45f, 0.55f) * wallShare;
@@ -867,24 +964,27 @@ void DrawFrame() {
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    if (R().overlay) R().overlay();
+    if (R().overlay) Errors::Guard(R().overlay);
     if (Window::HasDisplay()) {
+        // Onto the window, which stays bound for whatever is drawn after; the host presents it.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g.frameFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         const auto w = static_cast<GLint>(size.x), h = static_cast<GLint>(size.y);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        Window::Present();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {
         glFinish();
     }
     g.drawn = true;
+    g.drawnInFrame = Time::Frame();
     R().stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SetOverlay(void (*drawOverlay)()) { R().overlay = drawOverlay; }
 
 std::vector<std::uint8_t> ReadPixels() {
-    if (!G().drawn || G().frameSize != PictureSize()) DrawFrame();
+    // A picture shows the world as it is now, never an older frame.
+    if (!G().drawn || G().drawnInFrame != Time::Frame() || G().frameSize != PictureSize()) DrawFrame();
     if (!G().drawn) return {};
     const Vec2 size = G().frameSize;
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
@@ -922,16 +1022,22 @@ const Environment& CurrentEnvironment() { return R().environment; }
 RenderSettings& Settings() { return R().settings; }
 bool CanDraw() { return Ready(); }
 
+void LoseContext() {
+    G() = Gpu{};
+    // Kept in place, for the interface may hold them; each is made again at its next asking.
+    for (auto& [key, icon] : IconCache()) icon = Icon{};
+}
+
 void Clear() {
     Gpu& g = G();
-    if (g.ready) {
+    if (g.ready && Window::HasContext()) {
         for (auto& [mesh, buffers] : g.meshes) {
             Release(buffers.baked);
             Release(buffers.bakedHull);
             Release(buffers.jointed);
             Release(buffers.jointedHull);
         }
-        for (StaticCell& cell : g.cells) {
+        for (auto& [key, cell] : g.cells) {
             Release(cell.mesh);
             Release(cell.hull);
         }
@@ -972,12 +1078,13 @@ Color GetColor(const std::string& name) {
 namespace Icons {
 
 const Icon& Get(const std::string& modelName, int size) {
-    static std::map<std::pair<std::string, int>, Icon> icons;
+    auto& icons = IconCache();
     const ModelData& model = Models::Get(modelName);
-    auto [found, made] = icons.try_emplace({modelName, size});
-    Icon& icon = found->second;
-    if (!made || !Ready() || size <= 0) return icon;
+    Icon& icon = icons[{modelName, size}];
+    // Made at the first asking with graphics; pictures larger than any card are refused.
+    if (icon.texture || size <= 0 || size > 1024 || !Ready()) return icon;
     icon.size = size;
+    EnsureShadowMap(std::max(G().shadowSize, 1));  // before the icon's target is bound, for it binds its own
     GLuint fbo = 0, depth = 0;
     glGenTextures(1, &icon.texture);
     glBindTexture(GL_TEXTURE_2D, icon.texture);
@@ -1015,7 +1122,6 @@ const Icon& Get(const std::string& modelName, int size) {
     frame.items.push_back(
         {&buffers.baked, buffers.bakedHull.vao ? &buffers.bakedHull : nullptr, 0, 1, -1, 0, false, false});
     UploadInstances(frame);
-    EnsureShadowMap(std::max(G().shadowSize, 1));
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -1027,6 +1133,20 @@ const Icon& Get(const std::string& modelName, int size) {
     glDeleteRenderbuffers(1, &depth);
     glDeleteFramebuffers(1, &fbo);
     return icon;
+}
+
+std::vector<std::uint8_t> Pixels(const Icon& icon) {
+    if (!icon.texture || !Ready()) return {};
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, icon.texture, 0);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(icon.size * icon.size * 4));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, icon.size, icon.size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    return pixels;
 }
 
 }  // namespace Icons

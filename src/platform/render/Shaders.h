@@ -19,6 +19,16 @@ layout(location = 6) in mat4 aInstance;
 uniform mat4 uViewProjection;
 uniform mat4 uJoints[40];
 uniform float uJointBase;  // below 0: the vertices are already in the instance's space
+// Without a sine, whose large arguments lose their precision on some devices.
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p), u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
+}
 mat4 ModelMatrix() {
     if (uJointBase < 0.0) return aInstance;
     return aInstance * uJoints[int(aPart - uJointBase + 0.5)];
@@ -30,6 +40,7 @@ uniform mat4 uLightViewProjection;
 uniform vec3 uSunDirection, uSun, uSky, uGround;
 uniform float uHullWidth;
 out vec3 vWorld, vNormal, vShadow, vAmbient, vDiffuse;
+out float vNoise;
 out vec4 vColour;
 flat out float vFlags;  // flat: an interpolated 2 may come out a little below it
 out float vMist, vShore;
@@ -46,12 +57,15 @@ void main() {
     vShadow = (uLightViewProjection * vec4(world.xyz + n * 0.07, 1.0)).xyz * 0.5 + 0.5;
     vAmbient = mix(uGround, uSky, n.y * 0.5 + 0.5);
     vDiffuse = uSun * clamp(dot(n, uSunDirection) * 1.1 + 0.05, 0.0, 1.0);
+    // Slow noise for the mist and the sea, from 0 to 1; it varies over metres, so the corners carry it.
+    vNoise = Noise(world.xz * 0.16) * 0.7 + Noise(world.xz * 0.45 + 7.0) * 0.3;
     gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld, vNormal, vShadow, vAmbient, vDiffuse;
+in float vNoise;
 in vec4 vColour;
 flat in float vFlags;
 in float vMist, vShore;
@@ -67,16 +81,6 @@ uniform vec3 uMistDark, uMistLight, uFog, uRim, uFadeColour, uCamera;
 uniform float uMistStrength, uMistLuma, uNight, uMist, uBloom, uFadeWidth, uKind, uTime, uRimWall;
 out vec4 outColour;
 
-// Without a sine, whose large arguments lose their precision on some devices.
-float Hash(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-float Noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p), u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
-}
 float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
 // Metres outside the nearest zone; negative inside.
 float ZoneDistance(vec2 p) {
@@ -103,7 +107,7 @@ void main() {
     bool actor = (flags & 1) != 0;
     bool ground = (flags & 2) != 0;
     float d = ZoneDistance(vWorld.xz);
-    float noise = Noise(vWorld.xz * 0.16) * 0.7 + Noise(vWorld.xz * 0.45 + 7.0) * 0.3;
+    float noise = vNoise;
     float mistShare = vMist * uMist;
     if (uKind > 0.5) {
         // Water: light in the shallows, deep away from the shore, foam along it.
@@ -146,7 +150,9 @@ void main() {
     c = mix(mix(vColour.rgb, c, m * (1.0 - uNight)), c, lit);
     if (ground && uAnyZone > 0.5 && d > -20.0) {
         c = mix(c, uRim, clamp(0.6 * uBloom, 0.0, 1.0) * exp(-abs(d) * (d < 0.0 ? 1.7 : 2.6)));
-        c = mix(c, uFadeColour, smoothstep(uFadeWidth * 0.73, uFadeWidth * 0.27, abs(d)));
+        // The line warms toward the rim's colour at night, as firelight.
+        vec3 line = mix(uFadeColour, uRim, 0.45 * uNight);
+        c = mix(c, line, smoothstep(uFadeWidth * 0.73, uFadeWidth * 0.27, abs(d)));
     }
     outColour = vec4(c, 1.0);
 }

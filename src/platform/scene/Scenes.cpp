@@ -1,6 +1,7 @@
 #include "platform/scene/Scenes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,6 +89,21 @@ SceneObject& PersistentRoot() {
 int CurrentIndex() { return Shared().index; }
 const std::string& CurrentName() { return Shared().name; }
 bool Exists(int index) { return Shared().definitions.contains(index); }
+
+int IndexOf(std::string_view name) {
+    for (const auto& [index, definition] : Shared().definitions) {
+        if (definition.name == name) return index;
+    }
+    int index = -1;
+    const auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), index);
+    const bool isNumber = !name.empty() && fault == std::errc{} && end == name.data() + name.size();
+    return isNumber && Exists(index) ? index : -1;
+}
+
+int FirstIndex() {
+    const auto& definitions = Shared().definitions;
+    return definitions.empty() ? -1 : definitions.begin()->first;
+}
 
 void Register(SceneDefinition definition) {
     const int index = definition.index;

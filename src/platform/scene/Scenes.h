@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
@@ -33,6 +34,10 @@ SceneObject& PersistentRoot();
 int CurrentIndex();
 const std::string& CurrentName();
 bool Exists(int index);
+/// The build index of the registered scene of that name, or of that number; -1 when there is none.
+int IndexOf(std::string_view name);
+/// The lowest build index registered, the scene a launch begins with; -1 when there is none.
+int FirstIndex();
 /// Adds a scene under its build index, or replaces the one there.
 void Register(SceneDefinition definition);
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/camera/Camera.h"
+#include "platform/core/Content.h"
 #include "platform/core/Errors.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Icons.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ModelRenderer.h"
+#include "platform/render/Models.h"
 #include "platform/render/Render.h"
 #include "support/EngineTest.h"
 
@@ -22,6 +24,11 @@ public:
     }
     int asked = 0;
     float lift = 0;
+};
+
+class FaultyPose : public Component, public PoseSource {
+public:
+    void EvaluatePose(const ModelData&, std::span<PartPose>) override { throw std::runtime_error("no such clip"); }
 };
 
 /// A small picture drawn offscreen, with the camera looking down at the origin from 40 m.
@@ -61,6 +68,13 @@ TEST_F(Drawing, StaticSceneryIsMergedAndRepeatsAreDrawnTogether) {
     const RenderStats scenery = Draw();
     EXPECT_EQ(scenery.drawCalls, empty + 1) << "a hundred static pines within a square share one buffer";
     EXPECT_EQ(scenery.triangles, 100 * PineTriangles());
+    ModelRenderer& felled = Put("pine", {3.5f, 0, 4.5f}, true);
+    EXPECT_EQ(Draw().triangles, 101 * PineTriangles());
+    felled.SetVisible(false);
+    EXPECT_EQ(Draw().triangles, 100 * PineTriangles()) << "hiding a static model builds its square again";
+    felled.Object().Destroy();
+    Step();
+    EXPECT_EQ(Draw().triangles, 100 * PineTriangles());
     for (int i = 0; i < 50; ++i)
         Put("pine", {static_cast<float>(i % 10) - 4.5f, 0, -static_cast<float>(i / 10)}, false);
     const RenderStats moving = Draw();
@@ -120,6 +134,58 @@ TEST_F(Drawing, APoseIsAskedForOnlyWhenDrawn) {
     EXPECT_NE(before, after);
 }
 
+TEST_F(Drawing, AFaultyPoseIsReportedAndTheRestIsDrawn) {
+    SceneObject& object = Root().AddChild("posed");
+    object.Add<FaultyPose>();
+    object.Add<ModelRenderer>("pine");
+    Put("rock", {2, 0, 0}, false);
+    const RenderStats stats = Draw();
+    EXPECT_EQ(stats.triangles, PineTriangles() + Meshes::Get(Models::Get("rock")).Triangles());
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no such clip"), std::string::npos);
+}
+
+/// Raises one part of a long model.
+class RaisePart : public Component, public PoseSource {
+public:
+    explicit RaisePart(int part) : _part(part) {}
+    void EvaluatePose(const ModelData&, std::span<PartPose> poses) override {
+        poses[static_cast<std::size_t>(_part)].position.y += 3;
+    }
+    int _part;
+};
+
+TEST_F(Drawing, AModelOfManyPartsIsPosedInRuns) {
+    // Fifty red boxes in a row, more than one draw can pose.
+    const auto model = Models::FromData("row", Content::Parse("parts:\n"
+                                                              "  - name: box\n"
+                                                              "    shape: box\n"
+                                                              "    size: 0.2\n"
+                                                              "    colour: FF0000\n"
+                                                              "    position: [-4.9, 0.1, 0]\n"
+                                                              "    repeat: {count: 50, move: [0.2, 0, 0]}\n",
+                                                              "models/row.yaml"));
+    SceneObject& object = Root().AddChild("row");
+    object.Add<RaisePart>(45);
+    object.Add<ModelRenderer>(*model);
+    const RenderStats stats = Draw();
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.triangles, 50 * 12);
+    auto redAt = [&](Vec3 point) {
+        const std::vector<std::uint8_t> pixels = Render::ReadPixels();
+        const auto at = Camera::Main()->WorldToScreenPoint(point);
+        const std::size_t i = (static_cast<std::size_t>(kSize.y - at->y) * static_cast<std::size_t>(kSize.x) +
+                               static_cast<std::size_t>(at->x)) *
+                              4;
+        return pixels[i] > 150 && pixels[i + 1] < 80;
+    };
+    const float x45 = -4.9f + 45 * 0.2f, x5 = -4.9f + 5 * 0.2f;
+    EXPECT_TRUE(redAt({x45, 3.1f, 0})) << "the part in the second run is raised";
+    EXPECT_FALSE(redAt({x45, 0.1f, 0}));
+    EXPECT_TRUE(redAt({x5, 0.1f, 0})) << "one of the first run stays";
+}
+
 TEST_F(Drawing, ZonesClearTheMist) {
     ShaderGlobals::SetVector("_Pos0", Vec4(0));
     ShaderGlobals::SetFloat("_VisDist0", 1);
@@ -142,10 +208,48 @@ TEST_F(Drawing, ZonesClearTheMist) {
     EXPECT_FLOAT_EQ(ShaderGlobals::GetFloat("_FadeWidth"), 0.2f) << "the default width of the zone's line";
 }
 
+TEST_F(Drawing, APictureShowsTheWorldAsItIsNow) {
+    ModelRenderer& pine = Put("pine", {0, 0, 0}, false);
+    const auto at = Camera::Main()->WorldToScreenPoint({0, 2, 0});
+    auto middle = [&] {
+        const std::vector<std::uint8_t> pixels = Render::ReadPixels();
+        const std::size_t i = (static_cast<std::size_t>(kSize.y - at->y) * static_cast<std::size_t>(kSize.x) +
+                               static_cast<std::size_t>(at->x)) *
+                              4;
+        return std::array<int, 3>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    Step();
+    const auto withPine = middle();
+    pine.Object().Destroy();
+    Step();  // the pine is gone at the end of the frame; no frame was drawn since the last picture
+    EXPECT_NE(middle(), withPine);
+}
+
+static int overlayDraws = 0;
+
+TEST_F(Drawing, TheInterfaceIsDrawnOverEachFrame) {
+    Render::SetOverlay([] { ++overlayDraws; });
+    Draw();
+    Draw();
+    Render::SetOverlay([] { throw std::runtime_error("a broken button"); });
+    EXPECT_NO_THROW(Draw());
+    Render::SetOverlay(nullptr);
+    Draw();
+    EXPECT_EQ(overlayDraws, 2);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(Drawing, IconsAreMadeOnceFromModels) {
     const Icon& icon = Icons::Get("crystal", 64);
     EXPECT_NE(icon.texture, 0u);
     EXPECT_EQ(icon.size, 64);
+    // The model fills the middle and leaves the corners clear, for a card to show through.
+    const std::vector<std::uint8_t> pixels = Icons::Pixels(icon);
+    ASSERT_EQ(pixels.size(), 64u * 64u * 4u);
+    auto alpha = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * 64 + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(0, 0), 0);
+    EXPECT_EQ(alpha(63, 63), 0);
+    EXPECT_EQ(alpha(32, 32), 255);
     EXPECT_EQ(&Icons::Get("crystal", 64), &icon);
     EXPECT_NE(Icons::Get("crystal", 32).texture, icon.texture);
     EXPECT_THROW(Icons::Get("no_such_model", 64), StartError);

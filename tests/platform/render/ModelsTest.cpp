@@ -187,3 +187,25 @@ TEST(Meshes, GroundIsClippedToItsOutlineAndPainted) {
     EXPECT_LT(Meshes::GroundDistance(*model->parts[0].ground, {0, 0}, 1), -3);
     EXPECT_GT(Meshes::GroundDistance(*model->parts[0].ground, {9, 0}, 1), 4);
 }
+
+TEST(Meshes, TheSeaMeasuresTheSameShoreAsTheLandHas) {
+    const ModelData& island = Models::Get("island");
+    const Mesh& mesh = Meshes::Get(island);
+    for (std::size_t part = 0; part < island.parts.size(); ++part) {
+        const ModelPart& ground = island.parts[part];
+        ASSERT_TRUE(ground.ground);
+        float furthest = -1e9f;
+        int tops = 0;
+        for (const MeshVertex& v : mesh.vertices) {
+            // The top of this part; its cliff hangs outside the edge.
+            if (v.part != static_cast<float>(part) || v.position.y < -1e-4f) continue;
+            ++tops;
+            furthest = std::max(furthest, Meshes::GroundDistance(*ground.ground, {v.position.x, v.position.z},
+                                                                 Meshes::GroundSeed(island, part)));
+        }
+        EXPECT_GT(tops, 1000);
+        // Facets cut the wobbling edge along straight lines, so a little land may stick out between two cuts.
+        EXPECT_LT(furthest, 0.3f) << ground.name << ": no land lies beyond the edge the sea measures";
+        EXPECT_GT(furthest, -0.05f) << ground.name << ": the land reaches that edge";
+    }
+}

@@ -54,14 +54,15 @@ protected:
 
     void BuildIsland(bool night) {
         Put("island", Vec3(0));
+        Put("hill", Vec3(0));
         SceneObject& sea = Root().AddChild("sea", {0, -0.86f, -8});
         sea.Add<Water>(Vec2(80, 70));
         SceneObject& fire = Put("bonfire", Vec3(0));
         Light::Fire(fire).Object().SetLocalPosition(Vec3(0));
         fire.Add<Glow>(night ? 3.6f : 2.2f, Color::Hex(0xFF6A1A), night ? 0.3f : 0.25f);
         fire.AddChild("sparks", {0, 1.6f, 0}).Add<ParticleEffect>(ParticleSettings::Sparks(), true);
-        Put("plinth", {0.2f, 0, 6});
-        SceneObject& crystal = Put("crystal", {0.2f, 3.1f, 6}, 0, 0.9f, false);
+        Put("plinth", {0.2f, 0, 6}, 0, 1.05f);
+        SceneObject& crystal = Put("crystal", {0.2f, 3.4f, 6}, 0, 1.05f, false);
         Light::Crystal(crystal);
         crystal.Add<Glow>(2.9f, Color::Hex(0x3FB0FF), night ? 0.4f : 0.3f);
         struct Thing {

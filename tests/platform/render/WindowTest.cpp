@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Errors.h"
+#include "platform/host/Window.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Icons.h"
+#include "platform/render/Render.h"
+#include "support/EngineTest.h"
+
+class WindowOffscreen : public EngineTest {};
+
+TEST_F(WindowOffscreen, OpensTellsItsSizeAndDrawsAgainAfterClosing) {
+    try {
+        Window::Open({.title = "test", .width = 300, .height = 600, .offscreen = true, .vsync = false});
+    } catch (const StartError& error) {
+        GTEST_SKIP() << "no graphics context can be made here: " << error.what();
+    }
+    EXPECT_TRUE(Window::HasContext());
+    EXPECT_FALSE(Window::HasDisplay());
+    EXPECT_EQ(Screen::Size(), Vec2(300, 600));
+    const Icon& icon = Icons::Get("rock", 32);
+    EXPECT_NE(icon.texture, 0u);
+    Window::Close();
+    EXPECT_FALSE(Window::HasContext());
+    EXPECT_EQ(icon.texture, 0u) << "the texture went with its context";
+    // Everything made in the old context is made again in the next one.
+    EXPECT_TRUE(Render::CanDraw());
+    EXPECT_EQ(&Icons::Get("rock", 32), &icon);
+    EXPECT_NE(icon.texture, 0u);
+    Render::DrawFrame();
+    EXPECT_EQ(Render::ReadPixels().size(), 300u * 600u * 4u);
+    Window::Close();
+}
