@@ -2,8 +2,13 @@
 
 #include "platform/scene/Component.h"
 
-/// The character window with its skill tab.
+/// The window of one character: its stats and skills.
 class CharacterStatsWindow : public Component {
 public:
-    void OpenWindow(int charId);
+    // Opens the window for the character of that id; comes with the character window.
+    void OpenWindow(int /*id*/) {}
+    // Closes the window; comes with the character window.
+    void CloseWindow() {}
+    // Closes it for a world event, keeping the camera on the character or not; comes with the character window.
+    void CloseForEvent(bool /*keepFollowing*/) {}
 };
