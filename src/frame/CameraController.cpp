@@ -1,14 +1,16 @@
 #include "frame/CameraController.h"
 
-#include "characters/CharacterStatsWindow.h"
 #include "characters/CharactersContainer.h"
+#include "frame/CanvasUIScreens.h"
 #include "frame/EventManager.h"
+#include "frame/InstanceCollection.h"
 #include "platform/camera/TouchCamera.h"
 #include "platform/camera/VirtualCamera.h"
 
 namespace {
 constexpr float kTestLowestZoom = 10;
 constexpr float kTestHighestZoom = 70;
+InstanceCollection* Registry() { return InstanceCollection::Instance; }
 }  // namespace
 
 void CameraController::OnStart() {
@@ -24,17 +26,13 @@ void CameraController::FollowGroup() {
 }
 
 void CameraController::BlockControl() {
-    if (touchInput && touchInput->IsInputEnabled()) {
-        touchInput->SetInputEnabled(false);
-        _blockedInput = true;
-    }
-    ControlBlocked.Raise();
+    if (Registry() && Registry()->CanvasUIScreens()) Registry()->CanvasUIScreens()->ShowIconBlockControl();
 }
 
 void CameraController::TurnOnFollowCamera(bool onlyRegular) {
     _state = CameraState::Follow;
     if (targetGroup) targetGroup->Clear();
-    if (characters) {
+    if (CharactersContainer* characters = Registry() ? Registry()->CharactersContainer().Get() : nullptr) {
         characters->HealCharactersBeforeEvent();
         for (SceneObject* character : characters->GetActiveCharacters(onlyRegular)) {
             if (targetGroup) targetGroup->Add(*character, kMemberWeight, kMemberRadius);
@@ -64,14 +62,12 @@ void CameraController::FollowForChar(SceneObject& character, int charId) {
     // Switching from one followed character to another does not open the window again.
     if (_state != CameraState::Follow) {
         _state = CameraState::Follow;
-        if (characterWindow) characterWindow->OpenWindow(charId);
+        if (Registry() && Registry()->CanvasUIScreens()) Registry()->CanvasUIScreens()->OpenCharWindow(charId);
     }
 }
 
 void CameraController::TurnOnNormalCamera() {
     _state = CameraState::Normal;
-    if (_blockedInput && touchInput) touchInput->SetInputEnabled(true);
-    _blockedInput = false;
     if (!normalCamera || !followerCamera) return;
     if (followerCamera->Priority() == 0 && normalCamera->Priority() == 1) return;
     // The player goes on from where the follower looked, at the normal camera's own height.
@@ -101,7 +97,9 @@ void CameraController::LookAtObject(const SceneObject& target, float time) {
 }
 
 void CameraController::TurnOnTestMode() {
-    if (dragPinchCamera) dragPinchCamera->SetZoomLimits(kTestLowestZoom, kTestHighestZoom);
+    if (TouchCamera* camera = Registry() ? Registry()->DragPinchCamera().Get() : nullptr) {
+        camera->SetZoomLimits(kTestLowestZoom, kTestHighestZoom);
+    }
 }
 
 void CameraController::CharacterLost(SceneObject& character) {

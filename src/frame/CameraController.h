@@ -2,11 +2,7 @@
 
 #include "platform/scene/Component.h"
 
-class CharacterStatsWindow;
-class CharactersContainer;
 class TargetGroup;
-class TouchCamera;
-class TouchCameraInput;
 class VirtualCamera;
 
 enum class CameraState { Normal = 0, Follow = 1, Crystal = 2 };
@@ -27,13 +23,6 @@ public:
     Ref<VirtualCamera> followerCamera;
     Ref<TargetGroup> targetGroup;
     Ref<SceneObject> crystalPosition;
-    Ref<CharactersContainer> characters;
-    Ref<CharacterStatsWindow> characterWindow;
-    Ref<TouchCameraInput> touchInput;
-    Ref<TouchCamera> dragPinchCamera;
-
-    /// Raised when the control-blocked icon should show.
-    Event<> ControlBlocked;
 
     VirtualCamera* NormalCamera() const { return normalCamera; }
     CameraState State() const { return _state; }
@@ -57,5 +46,4 @@ private:
 
     CameraState _state = CameraState::Normal;
     Tween _cameraTween;
-    bool _blockedInput = false;  // the touch input was switched off here, and comes back with the normal camera
 };

@@ -5,14 +5,21 @@
 #include "events/GameEventsByTimerModel.h"
 #include "frame/AllAnalytics.h"
 #include "frame/AudioManager.h"
+#include "frame/CanvasUIScreens.h"
 #include "frame/DayNightIndicator.h"
 #include "frame/EventManager.h"
+#include "frame/InstanceCollection.h"
 #include "frame/TimerNightEvent.h"
 #include "platform/storage/Prefs.h"
 #include "platform/timing/Time.h"
 #include "services/TutorList.h"
 
 namespace {
+
+// The scene's timed events, night enemies, plane and screens, through the registry; a scene may lack any of them.
+GameEventsByTimerModel* Events() {
+    return InstanceCollection::Instance ? InstanceCollection::Instance->GameEvents().Get() : nullptr;
+}
 
 bool TutorialDone() { return Prefs::GetInt(TutorList::kTutorialDoneKey) != 0; }
 
@@ -54,6 +61,7 @@ void DayNightModel::OnUpdate() {
 void DayNightModel::Tick() {
     const bool day = _currentTypeOfTime == CurrentTypeOfTime::Day;
     const bool tutorialPastFirstEvent = Prefs::GetInt(TutorList::kCurrentStepKey) > kFirstEventStep && !TutorialDone();
+    GameEventsByTimerModel* events = Events();
     if (events && (Prefs::GetInt(kDaysCounterKey) >= 2 || tutorialPastFirstEvent)) {
         events->ChangeTimerView(static_cast<float>(timeToCallEventByDay - _localTimer));
     }
@@ -81,7 +89,9 @@ void DayNightModel::Tick() {
     if (!day) {
         if (_localTimer == _currentMaxTimer - timerForPlane - kAirplaneSoundLead) PlaySound("airplane");
         if (timerNight) timerNight->UpdateNightTimer(_localTimer);
-        if (_localTimer == _currentMaxTimer - timerForPlane && dailyPlane) dailyPlane->Call();
+        if (_localTimer == _currentMaxTimer - timerForPlane && InstanceCollection::Instance) {
+            if (DailyPlane* plane = InstanceCollection::Instance->DailyPlane()) plane->Call();
+        }
     }
     if (_localTimer >= _currentMaxTimer) {
         if (day) {
@@ -98,9 +108,10 @@ void DayNightModel::Tick() {
 void DayNightModel::DoAfterDay() {
     _currentTypeOfTime = CurrentTypeOfTime::Night;
     _currentMaxTimer = durationNightSeconds;
-    if (nightHud) nightHud->SetActive(true);
+    InstanceCollection* registry = InstanceCollection::Instance;
+    if (registry && registry->CanvasUIScreens()) registry->CanvasUIScreens()->TurnNightTimer();
     if (timerNight) timerNight->StartTimer(_currentMaxTimer);
-    if (enemies) enemies->ActivateEventSpawnGroup();
+    if (registry && registry->EnemyContainer()) registry->EnemyContainer()->ActivateEventSpawnGroup();
     PlaySound("event_start");
 }
 
@@ -151,6 +162,7 @@ void DayNightModel::GoToNextDay() {
 
 void DayNightModel::StartFirstEvent() {
     if (Prefs::GetInt(TutorList::kCurrentStepKey) > kFirstEventStep) return;
+    GameEventsByTimerModel* events = Events();
     if (!_tutor21) {
         if (events) {
             events->InitFirstEvent();

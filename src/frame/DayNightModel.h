@@ -4,10 +4,7 @@
 
 #include "platform/scene/Component.h"
 
-class DailyPlane;
 class DayNightIndicator;
-class EnemyContainer;
-class GameEventsByTimerModel;
 class TimerNightEvent;
 
 enum class CurrentTypeOfTime { Day = 0, Night = 1 };
@@ -32,11 +29,6 @@ public:
 
     Ref<DayNightIndicator> indicator;
     Ref<TimerNightEvent> timerNight;
-    Ref<GameEventsByTimerModel> events;
-    Ref<EnemyContainer> enemies;
-    Ref<DailyPlane> dailyPlane;
-    /// The night HUD's parent, switched on at nightfall.
-    Ref<SceneObject> nightHud;
 
     /// Raised with each sound the clock plays: "event_start", "event_end", "airplane".
     Event<std::string> SoundRequested;

@@ -8,6 +8,7 @@
 #include "frame/AudioManager.h"
 #include "frame/CrystalBob.h"
 #include "frame/FadeRadiusSetter.h"
+#include "frame/InstanceCollection.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/Prefs.h"
 
@@ -28,6 +29,8 @@ std::string FadingObject::DistanceKey(int id) { return kDistanceKeyPrefix + std:
 float FadingObject::SavedDistance() const { return Prefs::GetFloat(DistanceKey(_id), startDistance); }
 
 int FadingObject::Damage() const {
+    const BuffsForGems* buffs =
+        InstanceCollection::Instance ? InstanceCollection::Instance->BuffsForGems().Get() : nullptr;
     const float buff = buffs ? buffs->_damageByZoneBuff : 1.0f;
     return static_cast<int>(std::trunc(buff * static_cast<float>(damage)));
 }

@@ -4,7 +4,6 @@
 
 #include "platform/scene/Component.h"
 
-class BuffsForGems;
 class CrystalBob;
 class FadeEnemyCollider;
 class FadeRadiusSetter;
@@ -26,7 +25,6 @@ public:
     int damage = 1;
     float hitDelay = 2;  // seconds between two zone hits on an enemy
     float radiusSubtractionValue = 0.2f;
-    Ref<BuffsForGems> buffs;
 
     /// Set-up at scene creation, from the saved size of `id`; the main zone on a location's first start waits
     /// collapsed for `ActivateFirstZone`.

@@ -1,6 +1,7 @@
 #include "frame/SkipNight.h"
 
 #include "frame/DayNightModel.h"
+#include "frame/InstanceCollection.h"
 
 void SkipNight::OnEnable() {
     // Shown again with every night, also after a skip or a time-out of the night before.
@@ -14,7 +15,9 @@ Routine SkipNight::HideLater() {
 }
 
 void SkipNight::Skip() {
-    if (clock) clock->FinishCurrentDayTime();
+    if (InstanceCollection* registry = InstanceCollection::Instance) {
+        if (DayNightModel* clock = registry->DayNightModel()) clock->FinishCurrentDayTime();
+    }
     HideBtn();
 }
 

@@ -2,15 +2,12 @@
 
 #include "platform/scene/Component.h"
 
-class DayNightModel;
-
 /// The night-skip button: shown for `showingTime` seconds each time its object is enabled (every night), paid through
 /// the reward dispatcher, which then calls `Skip`.
 class SkipNight : public Component {
 public:
     float showingTime = 30;  // seconds of game time
     Ref<SceneObject> btn;
-    Ref<DayNightModel> clock;
 
     /// Ends the current night at once (to 11 s before dawn) and hides the button.
     void Skip();

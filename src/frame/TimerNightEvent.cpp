@@ -4,6 +4,7 @@
 
 #include "combat/EnemyContainer.h"
 #include "frame/FadingObject.h"
+#include "frame/InstanceCollection.h"
 #include "platform/core/Format.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Slider.h"
@@ -47,7 +48,9 @@ void TimerNightEvent::UpdateNightTimer(int localTimer) {
 }
 
 void TimerNightEvent::StopTimer() {
-    if (enemies) enemies->DeActivateEventSpawnGroup();
+    if (InstanceCollection* registry = InstanceCollection::Instance) {
+        if (EnemyContainer* enemies = registry->EnemyContainer()) enemies->DeActivateEventSpawnGroup();
+    }
     Object().SetActive(false);
     if (fadingCrystal) fadingCrystal->BackDistance();
 }

@@ -3,7 +3,6 @@
 #include "frame/TimeWatcher.h"
 #include "platform/scene/Component.h"
 
-class EnemyContainer;
 class FadingObject;
 class Slider;
 class Text;
@@ -15,7 +14,6 @@ public:
     Ref<Text> textTimer;
     Ref<Slider> slider;
     Ref<FadingObject> fadingCrystal;
-    Ref<EnemyContainer> enemies;
 
     /// Nightfall: shows the HUD with the full night and collapses the main zone within a second.
     void StartTimer(int maxTimer);

@@ -8,6 +8,7 @@
 #include "frame/DayNightModel.h"
 #include "frame/EventManager.h"
 #include "frame/FadingObject.h"
+#include "frame/InstanceCollection.h"
 #include "frame/SkipNight.h"
 #include "frame/TimerNightEvent.h"
 #include "platform/clients/Analytics.h"
@@ -37,6 +38,7 @@ protected:
         SceneObject& services = Root().AddChild("services");
         services.Add<EventManager>();
         services.Add<AllAnalytics>();
+        InstanceCollection& registry = services.Add<InstanceCollection>();
         SceneObject& zoneObject = Root().AddChild("crystal zone");
         zoneObject.SetLocalScale(10);
         zone = &zoneObject.Add<FadingObject>();
@@ -70,7 +72,7 @@ protected:
         clock->timerForPlane = kPlane;
         clock->indicator = indicator;
         clock->timerNight = timer;
-        skip->clock = clock;
+        registry._dayNightModel = clock;
         clock->SoundRequested.Bind(*clock, [this](const std::string& name) {
             sounds.push_back(name + "@" + Phase() + std::to_string(clock->LocalTimer()));
         });

@@ -4,6 +4,7 @@
 #include "frame/ClearPrefs.h"
 #include "frame/FadingManager.h"
 #include "frame/LoadNextLocation.h"
+#include "frame/OpenCloseSelf.h"
 #include "frame/Portal.h"
 #include "frame/PortalUI.h"
 #include "platform/scene/Scenes.h"
@@ -59,14 +60,16 @@ TEST_F(Location, TheMapsAlternateAndAnUnknownMapLeadsToTheFirst) {
 
 TEST_F(Location, ThePortalOpensItsWindowOnlyOnceItsCraftIsBuilt) {
     PortalUI& portal = Root().AddChild("portal").Add<PortalUI>();
-    SceneObject& window = Root().AddChild("end window");
-    window.SetActive(false);
+    SceneObject& holder = Root().AddChild("end window");
+    OpenCloseSelf& window = holder.Add<OpenCloseSelf>();
+    window._obj = &holder.AddChild("panel");
+    window._obj->SetActive(false);
     portal.rebordWindow = &window;
     portal.Click();
-    EXPECT_FALSE(window.IsActiveSelf());
+    EXPECT_FALSE(window.IsWindowOpen());
     Prefs::SetInt(PortalUI::kEndPortalCraftKey, 1);
     portal.Click();
-    EXPECT_TRUE(window.IsActiveSelf());
+    EXPECT_TRUE(window.IsWindowOpen());
 }
 
 }  // namespace

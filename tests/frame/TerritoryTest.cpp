@@ -8,6 +8,7 @@
 #include "frame/FadeRadiusSetter.h"
 #include "frame/FadingManager.h"
 #include "frame/FadingObject.h"
+#include "frame/InstanceCollection.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
 #include "platform/storage/Prefs.h"
@@ -202,7 +203,7 @@ TEST_F(Territory, ZoneDamageIsTheBuffTimesTheDamageTruncated) {
     Build();
     BuffsForGems& buffs = Root().AddChild("buffs").Add<BuffsForGems>();
     buffs._damageByZoneBuff = 1.5f;
-    main->buffs = &buffs;
+    Root().AddChild("registry").Add<InstanceCollection>()._buffsForGems = &buffs;
     for (const auto& [damage, expected] : {std::pair{1, 1}, std::pair{3, 4}, std::pair{0, 0}}) {
         main->damage = damage;
         EXPECT_EQ(main->Damage(), expected) << damage;
