@@ -14,7 +14,8 @@ struct Named {
     std::string_view name;
     std::string_view map;
 };
-constexpr Named kScenes[] = {{1, "island", "maps/island.yaml"}};
+// The two maps alternate through the exit portal; the second has no data of its own yet.
+constexpr Named kScenes[] = {{1, "island", "maps/island.yaml"}, {2, "island_2", "maps/island.yaml"}};
 
 }  // namespace
 
