@@ -151,10 +151,8 @@ constexpr std::array kMapping = std::to_array<Pair>({
 
 bool IsConsonant(char32_t c) { return (c >= U'\u0915' && c <= U'\u0939') || (c >= U'\u0958' && c <= U'\u095F'); }
 bool IsNukta(char32_t c) { return c == U'\u093C'; }
-/// A sign that belongs to the syllable before it, after which a reph is written.
-bool IsSyllableSign(char32_t c) {
-    return (c >= U'\u093E' && c <= U'\u094C') || c == U'\u0902' || c == U'\u0901' || IsNukta(c);
-}
+/// A vowel sign of the syllable before it, after which a reph is written; the nasal marks come after the reph.
+bool IsSyllableSign(char32_t c) { return (c >= U'\u093E' && c <= U'\u094C') || IsNukta(c); }
 
 /// The start of the consonant cluster that ends just before `end`: consonants joined by viramas.
 std::size_t ClusterStart(const Codes& text, std::size_t end) {
@@ -187,7 +185,7 @@ void MoveShortI(Codes& text) {
 void MoveReph(Codes& text) {
     for (std::size_t at = 0; at + 2 < text.size(); ++at) {
         if (text[at] != kRa || text[at + 1] != kVirama) continue;
-        if (at > 0 && IsConsonant(text[at - 1])) continue;  // a ra inside a cluster
+        if (at > 0 && text[at - 1] == kVirama) continue;  // a ra inside a cluster
         std::size_t end = at + 2;
         if (end < text.size() && text[end] == kShortI) ++end;  // moved before the cluster already
         if (end >= text.size() || !IsConsonant(text[end])) continue;
