@@ -87,7 +87,7 @@ SceneObject& WindowFrame(SceneObject& canvas, Vec2 size) {
     frame.shadowColor = Color::Hex(0, 0.45f);
     frame.shadowOffset = {0, -12};
     frame.shadowSoftness = 16;
-    SceneObject& window = Element(canvas, "window", Vec2{0.5f}, Vec2{0, -10}, size);
+    SceneObject& window = Element(canvas, "window", Vec2{0.5f}, Vec2{0, 20}, size);
     window.Add<Panel>(frame);
     SceneObject& page = Filled(window, "page", 8);
     page.Add<Panel>(Gradient(Color::Hex(0xFFF6DF), Color::Hex(0xFFE9C2), 22));
@@ -102,28 +102,30 @@ GDPRWindowController& BuildConsentWindow(SceneObject& parent) {
     GDPRWindowController& window = canvas.Add<GDPRWindowController>();
     SceneObject& page = WindowFrame(canvas, {500, 720});
 
-    SceneObject& ribbon = Element(canvas, "title", Vec2{0.5f}, Vec2{0, 350}, {330, 66});
+    SceneObject& ribbon = Element(canvas, "title", Vec2{0.5f}, Vec2{0, 380}, {330, 66});
     ribbon.Add<Panel>(PanelStyle::Button(Skins::kOrange, 22, true));
     window._header = Label(Filled(ribbon, "text", 8), "", 32);
 
-    SceneObject& logo = Element(page, "logo", Vec2{0.5f, 1}, Vec2{0, -105}, {120, 120});
+    SceneObject& logo = Element(page, "logo", Vec2{0.5f, 1}, Vec2{0, -120}, {170, 170});
     window._logo = logo.Add<Image>();
 
-    SceneObject& main = Element(page, "text", Vec2{0.5f, 1}, Vec2{0, -330}, {430, 300});
-    window._mainText = Label(main, "", 19, kPageText, false);
+    SceneObject& main = Element(page, "text", Vec2{0.5f, 1}, Vec2{0, -350}, {430, 250});
+    window._mainText = Label(main, "", 20, kPageText, false);
     window._mainText->SetWrap(true);
+    window._mainText->SetAlignment(HorizontalAlign::Centre, VerticalAlign::Top);
 
-    SceneObject& hindi = Element(page, "hindi", Vec2{0.5f, 1}, Vec2{0, -330}, {430, 300});
+    SceneObject& hindi = Element(page, "hindi", Vec2{0.5f, 1}, Vec2{0, -350}, {430, 250});
     hindi.SetActive(false);
     HindiBlockController& block = hindi.Add<HindiBlockController>();
-    SceneObject& hindiText = Element(hindi, "description", Vec2{0.5f, 1}, Vec2{0, -110}, {430, 220});
-    block._description = Label(hindiText, "", 19, kPageText, false);
+    SceneObject& hindiText = Element(hindi, "description", Vec2{0.5f, 1}, Vec2{0, -95}, {430, 190});
+    block._description = Label(hindiText, "", 20, kPageText, false);
     block._description->SetWrap(true);
-    SceneObject& shortName = Element(hindi, "short name", Vec2{0.5f, 0}, Vec2{0, 30}, {300, 40});
+    block._description->SetAlignment(HorizontalAlign::Centre, VerticalAlign::Top);
+    SceneObject& shortName = Element(hindi, "short name", Vec2{0.5f, 0}, Vec2{0, 25}, {300, 40});
     shortName.SetActive(false);
     block._shortNameBlock = shortName;
     block._shortNameText = Label(shortName, "", 24, kPageText, false);
-    SceneObject& longName = Element(hindi, "long name", Vec2{0.5f, 0}, Vec2{0, 30}, {430, 40});
+    SceneObject& longName = Element(hindi, "long name", Vec2{0.5f, 0}, Vec2{0, 25}, {430, 40});
     longName.SetActive(false);
     block._longNameBlock = longName;
     block._longNameText = Label(longName, "", 19, kPageText, false);
@@ -143,7 +145,7 @@ GDPRWindowController& BuildConsentWindow(SceneObject& parent) {
 
 /// One comic page: its picture, staged from models over a sky and a sea, and its text box below.
 ComicsPage& BuildPage(SceneObject& comics, const Data& page, int number) {
-    page.AllowOnly({"text", "sky", "sea", "things", "mist", "glow"});
+    page.AllowOnly({"text", "sky", "ground", "things", "mist", "eyes", "glow"});
     SceneObject& root = Filled(comics, "page_" + std::to_string(number));
     root.SetActive(false);
 
@@ -152,15 +154,16 @@ ComicsPage& BuildPage(SceneObject& comics, const Data& page, int number) {
     frame.shadowColor = Color::Hex(0, 0.45f);
     frame.shadowOffset = {0, -12};
     frame.shadowSoftness = 16;
-    SceneObject& picture = Element(root, "picture", Vec2{0.5f, 1}, Vec2{0, -360}, {484, 536});
+    SceneObject& picture = Element(root, "picture", Vec2{0.5f, 1}, Vec2{0, -330}, {484, 536});
     picture.Add<Panel>(frame);
     const std::vector<Color> sky = {page["sky"].At(0).Colour(), page["sky"].At(1).Colour()};
     SceneObject& scene = Filled(picture, "scene", 8);
     scene.Add<Panel>(Gradient(sky[0], sky[1], 22));
-    SceneObject& sea = Element(scene, "sea", Vec2{0.5f, 0}, Vec2{0, 70}, {468, 140});
-    sea.Add<Panel>(Gradient(page["sea"].Colour(), page["sea"].Colour().WithAlpha(0.6f), 22));
+    const Color ground = page["ground"].Colour();
+    SceneObject& band = Element(scene, "ground", Vec2{0.5f, 0}, Vec2{0, 70}, {468, 140});
+    band.Add<Panel>(Gradient(ground, Color{ground.r * 0.8f, ground.g * 0.8f, ground.b * 0.8f, 1}, 22));
     if (const Data* glow = page.Find("glow")) {
-        SceneObject& light = Element(scene, "glow", {0, 0}, {234, 290}, {300, 300});
+        SceneObject& light = Element(scene, "glow", {0, 0}, {234, 250}, {300, 300});
         light.Add<Panel>(PanelStyle::Flat(glow->At(0).Colour().WithAlpha(glow->At(1).Float()), 150));
     }
     for (const Data& thing : page.Items("things")) {
@@ -173,12 +176,20 @@ ComicsPage& BuildPage(SceneObject& comics, const Data& page, int number) {
     if (const Data* mist = page.Find("mist")) {
         const Color colour = mist->At(0).Colour().WithAlpha(mist->At(1).Float());
         for (int k = 0; k < 3; ++k) {
-            SceneObject& puff = Element(scene, "mist", {0, 0}, {80.f + 150 * k, 60.f + 25 * (k % 2)}, {220, 90});
-            puff.Add<Panel>(PanelStyle::Flat(colour, 45));
+            SceneObject& puff = Element(scene, "mist", {0, 0}, {120.f + 115 * k, 70.f + 22 * (k % 2)}, {200, 80});
+            puff.Add<Panel>(PanelStyle::Flat(colour, 40));
+        }
+    }
+    // What lives in the mist shows only its eyes.
+    for (const Data& eyes : page.Items("eyes")) {
+        const Vec2 at = eyes.Vector2();
+        for (float side : {-9.f, 9.f}) {
+            SceneObject& eye = Element(scene, "eye", {0, 0}, at + Vec2{side, 0}, {11, 8});
+            eye.Add<Panel>(PanelStyle::Flat(Color::Hex(0xFF4F7A), 4));
         }
     }
 
-    SceneObject& box = Element(root, "words", Vec2{0.5f, 0}, Vec2{0, 170}, {484, 190});
+    SceneObject& box = Element(root, "words", Vec2{0.5f, 0}, Vec2{0, 290}, {484, 190});
     PanelStyle bubble = PanelStyle::Bubble();
     bubble.tail = 0;
     box.Add<Panel>(bubble);
@@ -186,7 +197,7 @@ ComicsPage& BuildPage(SceneObject& comics, const Data& page, int number) {
     Label(words, "", 22, kPageText, false).SetWrap(true);
     Typewriter& writer = words.Add<Typewriter>(40.f);
 
-    SceneObject& hint = Element(root, "continue", Vec2{0.5f, 0}, Vec2{0, 45}, {300, 40});
+    SceneObject& hint = Element(root, "continue", Vec2{0.5f, 0}, Vec2{0, 150}, {300, 40});
     Label(hint, "", 20).SetKey("Common/tap_to_continue");
 
     ComicsPage& component = comics.Add<ComicsPage>();
@@ -211,9 +222,9 @@ void AssembleLoadingScene(SceneAssembly& assembly, const Data& loading) {
     const Icon& crystal = Icons::Get("crystal", kIconPixels);
     logo.Add<Image>(crystal.texture, Vec2{static_cast<float>(crystal.size)});
     Label(Element(canvas, "title", Vec2{0.5f}, Vec2{0, -40}, {480, 80}), "Quillmere", 56);
-    SceneObject& bar = Element(canvas, "progress", Vec2{0.5f, 0}, Vec2{0, 160}, {360, 26});
+    SceneObject& bar = Element(canvas, "progress", Vec2{0.5f, 0}, Vec2{0, 110}, {360, 26});
     Slider& slider = bar.Add<Slider>(Skins::kGreen, 0.f);
-    Label(Element(canvas, "loading", Vec2{0.5f, 0}, Vec2{0, 205}, {360, 40}), "", 22).SetKey("Common/loading");
+    Label(Element(canvas, "loading", Vec2{0.5f, 0}, Vec2{0, 150}, {360, 40}), "", 22).SetKey("Common/loading");
 
     SceneObject& comics = MakeCanvas(root, "comics", 10);
     comics.SetActive(false);

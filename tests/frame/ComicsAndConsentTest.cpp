@@ -94,14 +94,14 @@ TEST(UnicodeToKruti, WritesDevanagariInTheFontsCodes) {
         const char* unicode;
         const char* kruti;
     } cases[] = {
-        {"कमल", "dey"},            // plain consonants
-        {"आपका", "vkidk"},         // a vowel and the long a sign
-        {"हिंदी", "fganh"},         // the short i goes before its consonant
-        {"स्वागत", "Lokxr"},        // a half form
-        {"प्रिय", "fiz;"},          // a ra below, and the short i before the whole cluster
-        {"शर्तें", "'krsZa"},         // the reph after its syllable
-        {"क्षत्रिय", "{kf=k;"},       // conjuncts with forms of their own
-        {"१२३। ok", "123A ok"},    // digits, the full stop, and what is not Devanagari
+        {"कमल", "dey"},          // plain consonants
+        {"आपका", "vkidk"},       // a vowel and the long a sign
+        {"हिंदी", "fganh"},       // the short i goes before its consonant
+        {"स्वागत", "Lokxr"},      // a half form
+        {"प्रिय", "fiz;"},        // a ra below, and the short i before the whole cluster
+        {"शर्तें", "'krsZa"},       // the reph after its syllable
+        {"क्षत्रिय", "{kf=k;"},    // conjuncts with forms of their own
+        {"१२३। ok", "123A ok"},  // digits, the full stop, and what is not Devanagari
     };
     for (const Case& c : cases) EXPECT_EQ(UnicodeToKruti::Convert(c.unicode), c.kruti) << c.unicode;
 }
