@@ -8,8 +8,10 @@ namespace TouchControl {
 
 void SetEnabled(bool enabled) {
     if (const InstanceCollection* registry = InstanceCollection::Instance) {
-        if (TouchCameraInput* input = registry->DragPinchInput()) input->SetEnabled(enabled);
-        return;
+        if (TouchCameraInput* input = registry->DragPinchInput()) {
+            input->SetEnabled(enabled);
+            return;
+        }
     }
     for (TouchCameraInput* input : Scenes::FindAll<TouchCameraInput>(true)) input->SetEnabled(enabled);
 }
