@@ -1,5 +1,6 @@
 #include "frame/ActionMessage.h"
 
+#include "frame/AudioManager.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
@@ -44,7 +45,7 @@ void ActionMessage::SetAlpha(float alpha) {
 }
 
 void ActionMessage::ShowMessage(ActionType type) {
-    // The "notification" sound comes with the game's audio.
+    if (AudioManager* audio = AudioManager::instance) audio->Play("notification");
     const std::string_view term = ActionTerm(type);
     if (Text* text = _text) text->SetText(term.empty() ? std::string{} : Localization::Get(term));
     Group* container = _container;

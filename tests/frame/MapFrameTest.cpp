@@ -27,7 +27,7 @@ protected:
     void Load() {
         Screen::Set({540, 1080}, {Vec2{0}, Vec2{540, 1080}});
         GameScenes::RegisterAll();
-        Scenes::Load(Scenes::IndexOf("island"));
+        Scenes::Load(Scenes::IndexOf("map_1"));
         Step();
         Step();
     }
