@@ -257,7 +257,8 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map) {
     EventManager& bus = services.Add<EventManager>();
     InstanceCollection& registry = services.Add<InstanceCollection>();
     assembly.createFirst.insert(assembly.createFirst.begin(), {&bus, &registry});
-    services.Add<AllAnalytics>();
+    // Apart: a second facade of an earlier scene would take its object with it.
+    root.AddChild("analytics").Add<AllAnalytics>();
     SceneObject& audio = root.AddChild("audio");
     audio.Add<AudioManager>().sounds = AudioManager::ReadSounds(Content::Load("sounds/sounds.yaml"));
 

@@ -7,6 +7,7 @@
 #include "frame/FadingManager.h"
 #include "frame/FadingObject.h"
 #include "frame/InstanceCollection.h"
+#include "frame/LoadNextLocation.h"
 #include "frame/TimerNightEvent.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
@@ -89,6 +90,33 @@ TEST_F(MapFrame, ALevelUpGrowsTheZoneByTheCompletedLevelsRow) {
     EXPECT_EQ(territory.CurrentLevel(), 2);
     RunFor(4.5f);
     EXPECT_FLOAT_EQ(territory.FadingObjectOf()->Distance(), 11.3f + 2.5f);
+}
+
+TEST_F(MapFrame, FinishingTheLocationStartsTheOtherMapAfreshButKeepsTheKeptKeys) {
+    Prefs::SetInt("Is Level First Spawn", 1);
+    Prefs::SetInt(DayNightModel::kDaysCounterKey, 5);
+    Prefs::SetInt("tickets", 3);
+    Load();
+    FadingManager& territory = *Registry().FadingManager();
+    for (int craft = 0; craft < 2; ++craft) territory.AddProgress(1);
+    RunFor(2.5f);
+    ASSERT_EQ(Prefs::GetInt(FadingManager::kLevelKey), 2);
+    ASSERT_FLOAT_EQ(Prefs::GetFloat(FadingObject::DistanceKey(0)), 11.3f + 2.5f);
+
+    Registry().LoadNextLocation()->FinishThisLevel();
+    Step();
+    Step();
+    EXPECT_EQ(Scenes::CurrentName(), "map_2");
+    EXPECT_EQ(Prefs::GetInt(LoadNextLocation::kCurrentMapKey), 2);
+    EXPECT_EQ(Registry().FadingManager()->CurrentLevel(), 1);
+    EXPECT_FALSE(Prefs::HasKey(FadingObject::DistanceKey(0)));
+    EXPECT_FLOAT_EQ(Registry().FadingManager()->FadingObjectOf()->Distance(), 11.3f) << "the zone starts again";
+    EXPECT_EQ(Prefs::GetInt(DayNightModel::kDaysCounterKey), 5);
+    EXPECT_EQ(Prefs::GetInt("tickets"), 3);
+
+    Registry().LoadNextLocation()->FinishThisLevel();
+    Step();
+    EXPECT_EQ(Scenes::CurrentName(), "map_1") << "the maps alternate";
 }
 
 }  // namespace
