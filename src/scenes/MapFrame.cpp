@@ -291,6 +291,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map) {
 
     CanvasUIScreens& screens = hud.root->Parent()->Add<CanvasUIScreens>();
     screens._nightTimer = hud.night;
+    screens._safeZoneDisplay = hud.root;
 
     SceneObject& location = root.AddChild("location");
     LoadNextLocation& switcher = location.Add<LoadNextLocation>();
