@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/CanvasUIScreens.h"
 #include "frame/DayNightModel.h"
 #include "frame/FadingManager.h"
 #include "frame/FadingObject.h"
@@ -79,6 +80,17 @@ TEST_F(MapFrame, AfterTheTutorialANightFallsAndADayFollows) {
     RunFor(12, Time::kLongestFrame);
     EXPECT_EQ(clock.Phase(), CurrentTypeOfTime::Day);
     EXPECT_EQ(Prefs::GetInt(DayNightModel::kDaysCounterKey), 2);
+}
+
+TEST_F(MapFrame, TheClockGoesOnWhileARaidHidesTheHud) {
+    Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
+    Load();
+    Registry().CanvasUIScreens()->TurnOnRaidMode();
+    Step();
+    ASSERT_FALSE(Root().FindDescendant("hud")->IsActiveSelf());
+    const int before = Registry().DayNightModel()->LocalTimer();
+    RunFor(3, Time::kLongestFrame);
+    EXPECT_GE(Registry().DayNightModel()->LocalTimer(), before + 2);
 }
 
 TEST_F(MapFrame, ALevelUpGrowsTheZoneByTheCompletedLevelsRow) {
