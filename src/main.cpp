@@ -59,7 +59,7 @@ void CheckWritable(const fs::path& folder) {
     if (!written) throw StartError("The data folder " + folder.string() + " is not writable");
 }
 
-/// A scene by its name ("island") or its build index; the first of the game when none is named.
+/// A scene by its name ("map_1") or its build index; the first of the game when none is named.
 int SceneIndex(const std::string& name) {
     const int index = name.empty() ? Scenes::FirstIndex() : Scenes::IndexOf(name);
     if (index < 0) throw StartError("There is no scene named \"" + name + "\"");

@@ -3,6 +3,7 @@
 #include "characters/AnimationBehaviours.h"
 #include "platform/core/Content.h"
 #include "platform/scene/Scenes.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/Map.h"
 
 namespace GameScenes {
@@ -14,13 +15,17 @@ struct Named {
     std::string_view name;
     std::string_view map;
 };
-constexpr Named kScenes[] = {{1, "island", "maps/island.yaml"}};
+// The second map shares the first one's data until its own is made.
+constexpr Named kMaps[] = {{1, "map_1", "maps/island.yaml"}, {2, "map_2", "maps/island.yaml"}};
+constexpr int kLoadingScene = 0;
 
 }  // namespace
 
 void RegisterAll() {
     RegisterAnimationBehaviours();
-    for (const Named& scene : kScenes) {
+    Scenes::Register({kLoadingScene, "loading",
+                      [](SceneAssembly& assembly) { AssembleLoadingScene(assembly, Content::Load("loading.yaml")); }});
+    for (const Named& scene : kMaps) {
         const std::string map{scene.map};
         Scenes::Register({scene.index, std::string{scene.name},
                           [map](SceneAssembly& assembly) { AssembleMap(assembly, Content::Load(map)); }});

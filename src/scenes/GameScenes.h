@@ -1,6 +1,6 @@
 #pragma once
 
-/// The scenes of the game by build index: 1 is the first island, named "island".
+/// The scenes of the game by build index: 0 the loading scene ("loading"), 1 and 2 the maps ("map_1", "map_2").
 namespace GameScenes {
 
 void RegisterAll();

@@ -20,14 +20,14 @@ protected:
     void SetUp() override {
         Screen::Set({540, 1080}, {Vec2{0}, Vec2{540, 1080}});
         GameScenes::RegisterAll();
-        Scenes::Load(Scenes::IndexOf("island"));
+        Scenes::Load(Scenes::IndexOf("map_1"));
         Step();
         Step();
     }
 };
 
 TEST_F(Island, StandsWholeFromItsData) {
-    EXPECT_EQ(Scenes::CurrentIndex(), Scenes::IndexOf("island"));
+    EXPECT_EQ(Scenes::CurrentIndex(), Scenes::IndexOf("map_1"));
     EXPECT_GT(Scenes::FindAll<ModelRenderer>().size(), 150u) << "the props and the scattered scenery";
     ASSERT_NE(Camera::Main(), nullptr);
     EXPECT_NE(Root().FindDescendant("worker_0"), nullptr);

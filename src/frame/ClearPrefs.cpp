@@ -1,0 +1,95 @@
+#include "frame/ClearPrefs.h"
+
+#include "platform/clients/CrashReports.h"
+#include "platform/core/Format.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
+
+namespace {
+
+// The loading scene's build index.
+constexpr int kLoadingScene = 0;
+constexpr int kAchievementCount = 19;
+constexpr int kAdviceCount = 11;
+constexpr int kPetSlots = 4;
+constexpr int kShopCharacters = 8;
+// The key under which the text layer keeps the chosen language.
+constexpr const char* kLanguageKey = "language";
+
+}  // namespace
+
+SavingPrefs::SavingPrefs(std::string key, PrefsType kind) : titlePrefs(std::move(key)), prefsType(kind) {
+    if (prefsType == PrefsType::Int) {
+        intValue = Prefs::GetInt(titlePrefs, 0);
+    } else {
+        stringValue = Prefs::GetString(titlePrefs, "");
+    }
+}
+
+void SavingPrefs::Load() const {
+    if (prefsType == PrefsType::Int) {
+        Prefs::SetInt(titlePrefs, intValue);
+    } else {
+        Prefs::SetString(titlePrefs, stringValue);
+    }
+}
+
+std::vector<std::pair<std::string, PrefsType>> ClearPrefs::KeepList() {
+    std::vector<std::pair<std::string, PrefsType>> keys;
+    const auto add = [&](std::string key, PrefsType kind = PrefsType::Int) { keys.emplace_back(std::move(key), kind); };
+    for (int id = 1; id <= kAchievementCount; ++id) {
+        for (const char* pattern : {"ACHIVE_EXP_{0}", "ACHIVE_CURRENT_LVL_{0}", "MAX_VALUE_{0}",
+                                    "MAXLVL_REWARD_COLLECTED_{0}", "LAST_LVL_COLLECTED_ACHIVE_{0}"}) {
+            add(Format(pattern, id));
+        }
+    }
+    for (const char* key : {"GEMS_AMOUNT", "CurrencyLoot_Rune", "CurrencyLoot_Potion", "CurrencyLoot_Pills",
+                            "CurrencyLoot_Scroll", "KEYS_AMOUNT", "energy_amount", "tickets"}) {
+        add(key);
+    }
+    for (const char* key : {"CURRENT_ID_TUTOR", "TUTORIAL_DONE"}) add(key);
+    for (const char* key : {"SHOWEDHINT", "ShowedHint_Resource", "Advice_Hint_Showed", "SHOWEDHINT_ENERGY",
+                            "hint_planeBtn", "FIRST_VIEW_newchar", "HintShowDailyChest"}) {
+        add(key);
+    }
+    for (const char* key : {"btn_achive", "btn_achive_balance", "can_upgrade_crafts"}) add(key);
+    for (int id = 0; id < kAdviceCount; ++id) add("PrefAdviceHint_" + std::to_string(id));
+    for (const char* key : {"CurrentMap", "newWoldRewardMultiplier", "newWorldRewardGiven", "comics_for_map_1",
+                            "AdsWatched", "FIRST_VIEW_x2speed", "free_x2_speed", "free_summon", "Is Level First Spawn",
+                            "NOTIFICATIONSENDED", "DaysCounter"}) {
+        add(key);
+    }
+    // What the platform keeps for itself.
+    add(kLanguageKey, PrefsType::String);
+    add(CrashReports::kMachineIdKey, PrefsType::String);
+    for (const char* key : {"cons", "first_pet_spawn"}) add(key);
+    for (int slot = 0; slot < kPetSlots; ++slot) {
+        const std::string id = std::to_string(slot);
+        add("CAGE_" + id + "_OPENED");
+        add("PetExp_Id_" + id);
+        add("PetShop_" + id);
+        add("current_pet_first_spawn_" + id);
+    }
+    for (int id = 0; id < kShopCharacters; ++id) add("Shop_Character_Bought_" + std::to_string(id));
+    return keys;
+}
+
+void ClearPrefs::ClearPrefsForRestartLvl() {
+    SaveBeforeReload();
+    Prefs::DeleteAll();
+    Load();
+}
+
+void ClearPrefs::SaveBeforeReload() {
+    for (auto& [key, kind] : KeepList()) savingPrefs.emplace_back(std::move(key), kind);
+}
+
+void ClearPrefs::Load() {
+    for (const SavingPrefs& kept : savingPrefs) kept.Load();
+    savingPrefs.clear();
+}
+
+void FullGameReset::GameReset() {
+    Prefs::DeleteAll();
+    Scenes::Load(kLoadingScene);
+}

@@ -1,0 +1,41 @@
+#include "frame/MapLoader.h"
+
+#include "frame/ComicsAnimation.h"
+#include "frame/UserConsentManager.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Slider.h"
+
+void MapLoader::OnStart() { StartRoutine(FillBar()); }
+
+Routine MapLoader::FillBar() {
+    StartRoutine(ConsentAndLoad());
+    while (_progress <= 1.0f) {
+        _progress += kStep;
+        if (Slider* bar = progressBar) bar->SetValue(_progress);
+        co_await Seconds{kStep};
+    }
+}
+
+Routine MapLoader::ConsentAndLoad() {
+    co_await NextFrame{};
+    const Ref<MapLoader> self = this;
+    UserConsentManager::Instance().HandleGdpr([self] {
+        if (MapLoader* loader = self) loader->OnConsent();
+    });
+}
+
+void MapLoader::OnConsent() {
+    const bool showComics = Prefs::GetInt(ComicsAnimation::kComicsForMap1) == 0;
+    if (SceneObject* pages = comics; showComics && pages) pages->SetActive(true);
+    Scenes::LoadInBackground(MapToLoad(), !showComics);
+}
+
+int MapLoader::MapToLoad() const {
+    const int saved = Prefs::GetInt(kCurrentMapKey, _firstMap);
+    // The loading scene is no map either.
+    if (saved == Scenes::CurrentIndex() || !Scenes::Exists(saved)) return _firstMap;
+    return saved;
+}
+
+void MapLoader::LoadNextScene() { Scenes::AllowActivation(true); }

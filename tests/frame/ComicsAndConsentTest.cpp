@@ -1,0 +1,109 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frame/ComicsAnimation.h"
+#include "frame/ComicsPage.h"
+#include "frame/HindiBlockController.h"
+#include "frame/UnicodeToKruti.h"
+#include "platform/storage/Prefs.h"
+#include "platform/timing/Time.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Typewriter.h"
+#include "platform/ui/UiRect.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// A comic of three pages, built by hand, without a loader.
+class Comic : public EngineTest {
+protected:
+    void SetUp() override {
+        SceneObject& comics = Root().AddHiddenChild("comics");
+        _comic = &comics.Add<ComicsAnimation>();
+        for (int k = 0; k < 3; ++k) {
+            SceneObject& page = comics.AddChild("page");
+            page.SetActive(false);
+            SceneObject& words = page.AddChild("words");
+            words.Add<UiRect>();
+            words.Add<Text>();
+            ComicsPage& component = comics.Add<ComicsPage>();
+            component.pageParent = page;
+            component.txtPlayer = words.Add<Typewriter>();
+            component._textKey = "Main/comics_" + std::to_string(k + 1);
+            _comic->comicsPage.push_back(component);
+        }
+        comics.SetActive(true);
+        Step();
+    }
+    bool PageShown(int k) const { return _comic->comicsPage[static_cast<std::size_t>(k)]->pageParent->IsActiveSelf(); }
+
+    ComicsAnimation* _comic = nullptr;
+};
+
+TEST_F(Comic, TheFirstTapEndsTheTypingAndTheNextTurnsThePage) {
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(PageShown(0));
+    _comic->ShowNextPage();
+    EXPECT_EQ(_comic->CurrentId(), 0);
+    EXPECT_FALSE(_comic->comicsPage[0]->IsWriting());
+    _comic->ShowNextPage();
+    EXPECT_EQ(_comic->CurrentId(), 1);
+    EXPECT_FALSE(PageShown(0));
+    EXPECT_TRUE(PageShown(1));
+    RunFor(5);  // the typewriter goes on in real time and finishes by itself
+    EXPECT_FALSE(_comic->comicsPage[1]->IsWriting());
+    _comic->ShowNextPage();
+    EXPECT_EQ(_comic->CurrentId(), 2);
+}
+
+TEST_F(Comic, TapsAfterTheLastPageAreIgnored) {
+    for (int tap = 0; tap < 6; ++tap) _comic->ShowNextPage();
+    EXPECT_EQ(_comic->CurrentId(), 3);
+    EXPECT_EQ(Prefs::GetInt(ComicsAnimation::kComicsForMap1), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(PageShown(k));
+    _comic->ShowNextPage();
+    _comic->ShowNextPage();
+    EXPECT_EQ(_comic->CurrentId(), 3) << "no page past the last";
+}
+
+TEST(HindiBlock, NamesOfTwelveCharactersGoToTheLongBlock) {
+    struct Case {
+        const char* name;
+        bool isLong;
+    } cases[] = {{"Quillmere", false}, {"Quillmere St", true}, {"Quillmere S", false}, {"क्विलमीयर स्टूडियो", true}};
+    for (const Case& c : cases) {
+        SceneObject root("block");
+        HindiBlockController& block = root.Add<HindiBlockController>();
+        SceneObject& shortBlock = root.AddChild("short");
+        SceneObject& longBlock = root.AddChild("long");
+        shortBlock.SetActive(false);
+        longBlock.SetActive(false);
+        block._shortNameBlock = shortBlock;
+        block._longNameBlock = longBlock;
+        block.SetCompanyName(c.name);
+        EXPECT_EQ(longBlock.IsActiveSelf(), c.isLong) << c.name;
+        EXPECT_EQ(shortBlock.IsActiveSelf(), !c.isLong) << c.name;
+    }
+}
+
+TEST(UnicodeToKruti, WritesDevanagariInTheFontsCodes) {
+    struct Case {
+        const char* unicode;
+        const char* kruti;
+    } cases[] = {
+        {"कमल", "dey"},          // plain consonants
+        {"आपका", "vkidk"},       // a vowel and the long a sign
+        {"हिंदी", "fganh"},       // the short i goes before its consonant
+        {"स्वागत", "Lokxr"},      // a half form
+        {"प्रिय", "fiz;"},        // a ra below, and the short i before the whole cluster
+        {"शर्तें", "'krsZa"},       // the reph after its syllable
+        {"क्षत्रिय", "{kf=k;"},    // conjuncts with forms of their own
+        {"१२३। ok", "123A ok"},  // digits, the full stop, and what is not Devanagari
+    };
+    for (const Case& c : cases) EXPECT_EQ(UnicodeToKruti::Convert(c.unicode), c.kruti) << c.unicode;
+}
+
+}  // namespace
