@@ -10,4 +10,8 @@ set(fonts
     noto/NotoSansDevanagari-Bold.ttf
     noto/NotoColorEmoji.ttf)
 list(TRANSFORM fonts PREPEND /usr/share/fonts/truetype/)
-file(COPY ${fonts} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
+# Copied at every build, so that a font package installed or updated after configuring is picked up.
+add_custom_target(fonts ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${fonts} ${CMAKE_BINARY_DIR}/fonts
+    COMMENT "Copying the fonts beside the content")

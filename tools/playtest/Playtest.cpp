@@ -190,7 +190,6 @@ void Playtest::Shot(std::string_view file) {
     if (!IsShotName(file)) throw CommandError("shot takes a plain file name that ends in .png, like \"day.png\"");
     if (!Window::EnsureContext()) throw CommandError("shot: no graphics context can be made on this machine");
     Render::DrawFrame();
-    Ui::Draw();
     const std::string path = (std::filesystem::path{_options.shotFolder} / std::string(file)).string();
     if (!Render::SavePng(path)) throw CommandError("shot: could not write " + path);
     const RenderStats& drawn = Render::Stats();

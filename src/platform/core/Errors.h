@@ -28,7 +28,7 @@ template <class Callback>
 void Guard(Callback&& callback) {
     try {
         callback();
-    } catch (const std::exception&) {
+    } catch (...) {
         ReportCurrent();
     }
 }

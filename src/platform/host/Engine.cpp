@@ -13,6 +13,7 @@
 #include "platform/clients/CrashReports.h"
 #include "platform/clients/Haptics.h"
 #include "platform/clients/Notifications.h"
+#include "platform/clients/ServiceSettings.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
 #include "platform/input/Input.h"
@@ -46,6 +47,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     } else {
         Prefs::Open(_options.dataFolder);
         Analytics::SetClient(std::make_unique<LocalAnalytics>(_options.dataFolder + "/analytics.jsonl"));
+        const ServiceSettings settings = ServiceSettings::Read(_options.dataFolder + "/settings.json");
+        CrashReports::Start(settings.crashEndpoint, _options.dataFolder + "/crashes", {});
     }
     Notifications::Open(_options.dataFolder);
     // The events of an earlier run are not this one's.

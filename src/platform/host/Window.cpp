@@ -115,6 +115,12 @@ void Open(const Options& options) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartError(std::string("no video: ") + SDL_GetError());
+    // Without a display SDL falls back to drawing nowhere; a game nobody can see must not start.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw StartError("there is no display to open the window on");
+    }
     CreateContext(options);
 }
 
@@ -201,7 +207,7 @@ void PumpEvents() {
 }
 
 void Present() {
-    if (!S().window) return;
+    if (!S().window || IsMinimised()) return;
     SDL_GL_SwapWindow(S().window);
     if (S().vsync) return;
     // Without vsync, hold the frame to a sixtieth of a second.

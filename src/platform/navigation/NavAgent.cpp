@@ -42,7 +42,6 @@ void NavAgent::SetDestination(Vec3 point) {
     _stopped = false;
     _corners.clear();
     _waiters.clear();
-    _remaining = 0;
 }
 
 void NavAgent::WhenArrived(const Tracked& owner, std::function<void()> call) {

@@ -726,6 +726,7 @@ void Step() {
 
 void Clear() {
     Registry& registry = TheRegistry();
+    registry.shakeSeed = 0;  // a new run shakes as the first did
     for (const auto& state : registry.running) state->ended = true;
     if (!registry.stepping) registry.running.clear();
 }

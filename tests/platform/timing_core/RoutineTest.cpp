@@ -57,6 +57,19 @@ public:
     RoutineHandle _self;
 };
 
+/// Starts a wait of zero from its first update, within the frame, where the routines of that frame are still to run.
+class StartsInUpdate : public Runner {
+public:
+    using Runner::Runner;
+
+private:
+    void OnUpdate() override {
+        if (!_started) StartRoutine(Waits(0));
+        _started = true;
+    }
+    bool _started = false;
+};
+
 class Routines : public EngineTest {
 protected:
     Lines notes;
@@ -66,6 +79,14 @@ protected:
 TEST_F(Routines, RunAtOnceToTheFirstWaitAndAWaitOfZeroEndsNextFrame) {
     Step();  // frame 1
     runner.StartRoutine(runner.Waits(0));
+    EXPECT_EQ(notes, (Lines{"begin"}));
+    Step();
+    EXPECT_EQ(notes, (Lines{"begin", "after 0 at frame 2"}));
+}
+
+TEST_F(Routines, AWaitOfZeroBegunWithinAFrameEndsInTheNextOne) {
+    Root().AddChild("starter").Add<StartsInUpdate>(notes);
+    Step();  // frame 1: the update starts the routine, before this frame's routines run
     EXPECT_EQ(notes, (Lines{"begin"}));
     Step();
     EXPECT_EQ(notes, (Lines{"begin", "after 0 at frame 2"}));
