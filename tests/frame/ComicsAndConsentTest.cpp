@@ -6,6 +6,7 @@
 #include "frame/ComicsAnimation.h"
 #include "frame/ComicsPage.h"
 #include "frame/HindiBlockController.h"
+#include "frame/StartupScript.h"
 #include "frame/UnicodeToKruti.h"
 #include "platform/storage/Prefs.h"
 #include "platform/timing/Time.h"
@@ -104,6 +105,27 @@ TEST(UnicodeToKruti, WritesDevanagariInTheFontsCodes) {
         {"१२३। ok", "123A ok"},  // digits, the full stop, and what is not Devanagari
     };
     for (const Case& c : cases) EXPECT_EQ(UnicodeToKruti::Convert(c.unicode), c.kruti) << c.unicode;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartupScript, TheSubmissionAddressNeedsAnHttpsEndpointAndAWholeToken) {
+    const std::string token(64, 'a');
+    struct Case {
+        std::string endpoint, token, url;
+    } cases[] = {
+        {"https://reports.example/api", token, "https://reports.example/api/" + token + "/json"},
+        {"https://reports.example/api/", token, "https://reports.example/api/" + token + "/json"},
+        {"", "", ""},
+        {"http://reports.example/api", token, ""},
+        {"https://reports.example/api", std::string(63, 'a'), ""},
+        {"https://reports.example/api", std::string(64, 'A'), ""},
+        {"https://reports.example/api", "../" + std::string(61, 'a'), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StartupScript::SubmissionUrl(c.endpoint, c.token), c.url) << c.endpoint;
+    EXPECT_EQ(StartupScript::Attributes().at("my-super-cool-attribute-name"), "attribute-value");
 }
 
 }  // namespace
