@@ -18,6 +18,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
+#include "scenes/Interface.h"
 
 namespace {
 
@@ -162,4 +163,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutSea(root, map["sea"]);
     PutWorkers(root, map);
     PutCamera(root, map["camera"]);
+    AssembleMapInterface(root);
 }
