@@ -5,10 +5,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <map>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
+#include "characters/AnimationBehaviours.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
@@ -60,12 +61,12 @@ public:
     void OnTriggerStay(Collider&) override { ++touches; }
 };
 
-std::map<std::pair<bool, int>, double> fastestMicroseconds;  // a frame, by (animated, agents)
-
-void WalkingAgents(benchmark::State& state, bool animated) {
-    const int count = static_cast<int>(state.range(0));
+/// A running engine with `count` wandering workers at the one density, each with a trigger collider and, when
+/// `animated`, an animator whose walk moves it.
+std::unique_ptr<Engine> Populate(int count, bool animated) {
     Log::SetQuiet(true);
-    Engine engine{EngineOptions{.seed = 7}};
+    RegisterAnimationBehaviours();  // the worker's controller names the colonists' behaviours
+    auto engine = std::make_unique<Engine>(EngineOptions{.seed = 7});
     const float half = std::sqrt(kSquareMetresPerAgent * static_cast<float>(count)) / 2;
     NavMeshSource source;
     source.name = "walk";
@@ -88,30 +89,50 @@ void WalkingAgents(benchmark::State& state, bool animated) {
         worker.Add<Toucher>();
         worker.Add<Wanderer>();
     }
-    for (int frame = 0; frame < 60; ++frame) engine.Frame(kFrame);  // everyone under way
-    double seconds = 0;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        engine.Frame(kFrame);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        ++frames;
-    }
-    // The machine is shared, so each size keeps its fastest run.
-    const double perFrame = 1e6 * seconds / static_cast<double>(frames);
-    auto [kept, first] = fastestMicroseconds.try_emplace({animated, count}, perFrame);
-    if (!first) kept->second = std::min(kept->second, perFrame);
+    for (int frame = 0; frame < 60; ++frame) engine->Frame(kFrame);  // everyone under way
+    return engine;
+}
+
+double SecondsOfFrames(Engine& engine, int frames) {
+    const auto begin = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame) engine.Frame(kFrame);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void WalkingAgents(benchmark::State& state, bool animated) {
+    const std::unique_ptr<Engine> engine = Populate(static_cast<int>(state.range(0)), animated);
+    for (auto _ : state) engine->Frame(kFrame);
     state.counters["contacts"] = Physics::ContactCount();
-    auto small = fastestMicroseconds.find({animated, 100});
-    if (count != 100 && small != fastestMicroseconds.end()) {
-        const double ratio = kept->second / small->second;
-        state.counters["times_100"] = ratio;
-        std::printf("%s agents: %d take %.0f us a frame, 100 take %.0f us: %.1f times (at most 12)\n",
-                    animated ? "walking, animated" : "walking", count, kept->second, small->second, ratio);
+}
+
+// The two sizes in turns, a few rounds of each, so that both see the same load of a shared machine; each keeps its
+// fastest round. Prints the ratio of 1,000 to 100.
+void AgentsRatio(benchmark::State& state, bool animated) {
+    constexpr int kRounds = 5;
+    constexpr int kFramesSmall = 3000;
+    constexpr int kFramesLarge = 300;
+    double small = 1e9;
+    double large = 1e9;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            {
+                const std::unique_ptr<Engine> engine = Populate(100, animated);
+                small = std::min(small, 1e6 * SecondsOfFrames(*engine, kFramesSmall) / kFramesSmall);
+            }
+            const std::unique_ptr<Engine> engine = Populate(1000, animated);
+            large = std::min(large, 1e6 * SecondsOfFrames(*engine, kFramesLarge) / kFramesLarge);
+        }
     }
+    state.counters["us_100"] = small;
+    state.counters["us_1000"] = large;
+    state.counters["times"] = large / small;
+    std::printf("%s agents: 1000 take %.0f us a frame, 100 take %.0f us: %.1f times (at most 12)\n",
+                animated ? "walking, animated" : "walking", large, small, large / small);
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(WalkingAgents, own_speed, false)->Arg(100)->Arg(1000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WalkingAgents, animated, true)->Arg(100)->Arg(1000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WalkingAgents, own_speed, false)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WalkingAgents, animated, true)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AgentsRatio, own_speed, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AgentsRatio, animated, true)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -109,7 +109,9 @@ int main(int argc, char** argv) {
     GameScenes::RegisterAll();
     CLI::App app{"Quillmere: a colony in a circle of light", "quillmere"};
     Options options;
-    app.add_option("--data", options.dataFolder, "The folder of the save, the logs and the reports")->type_name("DIR");
+    app.add_option("--data", options.dataFolder,
+                   "The folder of the save, the logs and the reports (default: " + DefaultDataFolder().string() + ")")
+        ->type_name("DIR");
     app.add_option("--size", options.size, "The window's size in pixels, such as 540x1080")
         ->type_name("WxH")
         ->check([](const std::string& text) {

@@ -76,7 +76,10 @@ public:
                 stored();
             }
         };
-        Append({owner.GetLife(), nullptr, reinterpret_cast<void (*)()>(call), {},
+        Append({owner.GetLife(),
+                nullptr,
+                reinterpret_cast<void (*)()>(call),
+                {},
                 std::make_shared<Function>(std::move(function))});
     }
 

@@ -4,7 +4,9 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/audio/Audio.h"
+#include "platform/camera/Camera.h"
 #include "platform/camera/Cameras.h"
+#include "platform/camera/TouchCamera.h"
 #include "platform/clients/Ads.h"
 #include "platform/clients/Analytics.h"
 #include "platform/clients/Clients.h"
@@ -50,6 +52,14 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Analytics::TakeEvents();
     // Only a game with a window is heard; tests and the playtest keep time in silence.
     Audio::AllowDevice(_options.display);
+    ConnectInterface();
+}
+
+// The interface is drawn into the world's picture, so that a shot shows it too, and a drag that begins on it does
+// not move the camera.
+void Engine::ConnectInterface() {
+    Render::SetOverlay(&Ui::Draw);
+    TouchCameraInput::SetInterfaceTest([](Vec2) { return Ui::IsPointerOverUi(0); });
 }
 
 Engine::~Engine() {
@@ -88,13 +98,13 @@ void Engine::Frame(float realSeconds) {
     Physics::Step();
     LifeCycle::RunLateUpdates();
     Cameras::Step();
+    if (const Camera* main = Camera::Main()) Ui::SetWorldCamera(main->ViewProjection(Screen::Size()));
     Audio::Step();
     Clients::Step();
     LifeCycle::EndFrame();
     Prefs::EndFrame();
     if (ShouldDraw()) {
         Render::DrawFrame();
-        Ui::Draw();
     }
     if (Device::IsQuitRequested()) Quit();
 }

@@ -44,6 +44,7 @@ public:
     bool IsQuitting() const { return _quitting; }
 
 private:
+    void ConnectInterface();
     bool ShouldDraw();
 
     EngineOptions _options;

@@ -26,6 +26,10 @@ void NavAgent::OnEnable() {
 void NavAgent::OnDisable() {
     if (_listed) NavigationWorld::RemoveAgent(*this);
     _listed = false;
+    // Like a pooled object, an agent that comes back starts afresh: the order it had is dropped without arrival.
+    const bool stopped = _stopped;
+    Stop();
+    _stopped = stopped;
 }
 
 void NavAgent::SetDestination(Vec3 point) {

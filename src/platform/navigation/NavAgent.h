@@ -15,7 +15,7 @@
 /// Every move order ends in exactly one arrival: where it reaches the point, at the reachable point nearest to it when
 /// the point cannot be reached, and also when it already stands there. An arrival never comes in the frame of its
 /// order, so a listener added after the order in that frame hears it. A new order replaces the old one, which then
-/// never arrives; `Stop` ends an order without arrival.
+/// never arrives; `Stop`, or disabling or hiding the agent, ends an order without arrival.
 class NavAgent : public Component, public RootMotionReceiver {
 public:
     // Set by the scene; they may change at any time.

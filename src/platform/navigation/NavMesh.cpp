@@ -94,7 +94,7 @@ struct NavMesh::Detour {
     dtNavMesh* mesh = dtAllocNavMesh();
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
     dtQueryFilter filter;
-    std::unordered_map<dtPolyRef, int> islands;  // which connected piece of ground each polygon is on
+    std::unordered_map<dtPolyRef, int> islands;  // which connected patch of ground each polygon is on
 
     ~Detour() {
         dtFreeNavMeshQuery(query);
@@ -154,7 +154,7 @@ struct NavMesh::Detour {
         });
     }
 
-    // The point nearest to `goal` on the piece of ground of `island`.
+    // The point nearest to `goal` on the patch of ground `island`.
     dtPolyRef NearestOnIsland(int island, Vec3 goal, float* nearest) const {
         const float target[3]{goal.x, 0, goal.z};
         dtPolyRef best = 0;

@@ -15,19 +15,14 @@ constexpr float kOnGround = 1e-3f;         // metres
 
 }  // namespace
 
-Body::~Body() {
-    if (_listed) PhysicsWorld::Instance().RemoveBody(*this);
-}
+Body::~Body() { PhysicsWorld::Instance().RemoveBody(*this); }
 
 void Body::OnEnable() {
-    if (!_listed) PhysicsWorld::Instance().AddBody(*this);
-    _listed = true;
+    PhysicsWorld::Instance().AddBody(*this);
+    _placed = Object().Position();
 }
 
-void Body::OnDisable() {
-    if (_listed) PhysicsWorld::Instance().RemoveBody(*this);
-    _listed = false;
-}
+void Body::OnDisable() { PhysicsWorld::Instance().RemoveBody(*this); }
 
 void Body::AddImpulse(Vec3 impulse) {
     _velocity += impulse / std::max(_mass, 1e-4f);
@@ -50,12 +45,18 @@ void Body::SetGravity(bool useGravity) {
 }
 
 float Body::Bottom() const {
-    float bottom = std::numeric_limits<float>::max();
+    // Solid colliders stand on the ground; a trigger (a wider reach, say) counts only where there is no solid one.
+    float solid = std::numeric_limits<float>::max();
+    float any = solid;
     for (const auto& component : Object().Components()) {
         const auto* collider = dynamic_cast<const Collider*>(component.get());
-        if (collider && collider->IsEnabled()) bottom = std::min(bottom, collider->Placed().Bottom());
+        if (!collider || !collider->IsEnabled()) continue;
+        const float bottom = collider->Placed().Bottom();
+        any = std::min(any, bottom);
+        if (!collider->IsTrigger()) solid = std::min(solid, bottom);
     }
-    return bottom == std::numeric_limits<float>::max() ? Object().Position().y : bottom;
+    if (solid != std::numeric_limits<float>::max()) return solid;
+    return any != std::numeric_limits<float>::max() ? any : Object().Position().y;
 }
 
 void Body::Advance(float seconds) {

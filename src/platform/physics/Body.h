@@ -4,7 +4,8 @@
 
 /// A simple moving body for things that are thrown, such as pickups: impulses, gravity, and the ground at height 0
 /// with a little bounce and friction, until it comes to rest. It does not collide with other bodies or colliders.
-/// The lowest point of the colliders on its object stands on the ground; without one, the object's position does.
+/// The lowest point of the solid colliders on its object stands on the ground (of its triggers where it has no solid
+/// one); without any, the object's position does.
 class Body : public Component {
 public:
     // Set by the scene.
@@ -39,5 +40,4 @@ private:
     Vec3 _placed{0};  // where its last step left it: moved elsewhere, it wakes
     bool _kinematic = false;
     bool _resting = false;
-    bool _listed = false;
 };

@@ -101,7 +101,9 @@ void PhysicsWorld::Ignore(Collider& a, Collider& b, bool ignore) {
     Touch(b);
 }
 
-void PhysicsWorld::AddBody(Body& body) { _bodies.push_back(&body); }
+void PhysicsWorld::AddBody(Body& body) {
+    if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.push_back(&body);
+}
 
 void PhysicsWorld::RemoveBody(Body& body) { std::erase(_bodies, &body); }
 
@@ -322,8 +324,11 @@ void PhysicsWorld::Step(float seconds) {
     DeliverStays();
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask) const {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Ray ray, float maxDistance, std::uint32_t layerMask) const {
     std::vector<RaycastHit> hits;
+    // Distances are in metres only along a direction of length 1; a ray with no direction meets nothing.
+    if (Length(ray.direction) < 1e-6f) return hits;
+    ray.direction = Normalized(ray.direction);
     for (int slot : _live) {
         Collider* collider = _slots[slot].collider;
         if (!(layerMask & Layers::Bit(collider->Layer()))) continue;

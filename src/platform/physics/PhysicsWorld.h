@@ -31,7 +31,7 @@ public:
     void RemoveBody(Body& body);
 
     void Step(float seconds);
-    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask) const;
+    std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance, std::uint32_t layerMask) const;
     int ContactCount() const { return static_cast<int>(_contacts.size()); }
     void Clear();
 

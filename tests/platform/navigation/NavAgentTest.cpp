@@ -121,6 +121,14 @@ TEST_F(Agents, AStopEndsTheOrderWithoutArrival) {
     EXPECT_FALSE(agent.IsStopped()) << "an order takes the stop back";
     RunFor(30);
     EXPECT_EQ(Heard(), 1);
+
+    agent.SetDestination(Vec3{10, 0, 0});
+    RunFor(0.3f);
+    agent.Object().SetActive(false);  // hidden on the way, as a pooled enemy is
+    agent.Object().SetActive(true);
+    RunFor(30);
+    EXPECT_EQ(Heard(), 1) << "hiding drops the order";
+    EXPECT_FALSE(agent.HasPath());
 }
 
 /// Orders its agent to where it stands in one frame's update and listens only in that frame's late update.

@@ -56,6 +56,8 @@ TEST(NavMeshes, ObstaclesAreCutOutAndKeptClearOfByTheAgentsRadius) {
     source.name = "yard";
     source.groundPolygons.push_back({{-10, -10}, {10, -10}, {10, 10}, {-10, 10}});
     source.obstacleCircles.push_back({Vec2{0, 0}, 2});
+    // Turned 30 degrees, its length runs from (6, 0) toward (+x, -z).
+    source.obstacleBoxes.push_back({Vec2{6, 0}, Vec2{8, 1}, 30});
     source.agentRadius = 0.5f;
     const NavMesh mesh(source);
     EXPECT_GT(mesh.PolygonCount(), 0);
@@ -64,7 +66,8 @@ TEST(NavMeshes, ObstaclesAreCutOutAndKeptClearOfByTheAgentsRadius) {
         bool onMesh;
     };
     for (const Case& test : {Case{Vec3{5, 0, 5}, true}, Case{Vec3{0, 0, 0}, false}, Case{Vec3{2.2f, 0, 0}, false},
-                             Case{Vec3{3.2f, 0, 0}, true}, Case{Vec3{9.8f, 0, 0}, false}}) {
+                             Case{Vec3{3.2f, 0, 0}, true}, Case{Vec3{9.8f, 0, 0}, false},
+                             Case{Vec3{8.6f, 0, -1.5f}, false}, Case{Vec3{8.6f, 0, 1.5f}, true}}) {
         const std::optional<Vec3> nearest = mesh.Nearest(test.point, 0.05f);
         EXPECT_EQ(nearest.has_value(), test.onMesh) << test.point.x << "," << test.point.z;
     }

@@ -42,6 +42,9 @@ TEST_F(Rays, StopAtTheirLengthAndSkipDisabledColliders) {
     Ball("far", Vec3{0, 1, 0}, "clickable");
     off.SetEnabled(false);
     EXPECT_EQ(Names(Physics::RaycastAll(_down, 10)), (std::vector<std::string>{"near"}));
+    const Ray longDirection{_down.origin, _down.direction * 4.f};
+    EXPECT_EQ(Names(Physics::RaycastAll(longDirection, 10)), (std::vector<std::string>{"near"})) << "in metres";
+    EXPECT_TRUE(Physics::RaycastAll(Ray{_down.origin, Vec3{0}}, 100).empty());
 }
 
 TEST_F(Rays, HitTurnedBoxesAndNameTheBodysObject) {
