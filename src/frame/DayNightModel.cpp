@@ -113,6 +113,7 @@ void DayNightModel::DoAfterDay() {
     if (timerNight) timerNight->StartTimer(_currentMaxTimer);
     if (registry && registry->EnemyContainer()) registry->EnemyContainer()->ActivateEventSpawnGroup();
     PlaySound("event_start");
+    PhaseChanged.Raise(_currentTypeOfTime);
 }
 
 void DayNightModel::DoAfterNight() {
@@ -126,6 +127,7 @@ void DayNightModel::DoAfterNight() {
     if (AllAnalytics::instance) AllAnalytics::instance->NewDay(_daysCounter);
     AnnounceNewDay();
     PlaySound("event_end");
+    PhaseChanged.Raise(_currentTypeOfTime);
 }
 
 void DayNightModel::PlaySound(const std::string& name) {

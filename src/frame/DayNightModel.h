@@ -32,6 +32,8 @@ public:
 
     /// Raised with each sound the clock plays: "event_start", "event_end", "airplane".
     Event<std::string> SoundRequested;
+    /// Raised at nightfall and at dawn with the new phase, for the light of the world.
+    Event<CurrentTypeOfTime> PhaseChanged;
 
     void PauseTime() { _timeWorks = false; }
     void PlayTime() { _timeWorks = true; }

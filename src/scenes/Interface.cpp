@@ -17,7 +17,7 @@
 namespace {
 
 constexpr Color kPageText = Color::Hex(0x4A2F2A);
-constexpr int kInterfaceOrder = 0;
+constexpr int kWorldCanvasOrder = 0;
 constexpr int kWindowOrder = 10;
 
 SceneObject& Element(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -48,16 +48,8 @@ Text& Label(SceneObject& object, float size, Color color = Color{1, 1, 1, 1}, bo
 
 }  // namespace
 
-MapInterface AssembleMapInterface(SceneObject& root) {
-    SceneObject& canvas = root.AddChild("interface");
-    canvas.Add<UiRect>();
-    canvas.Add<Canvas>(kInterfaceOrder);
-    SceneObject& hud = Filled(canvas, "hud");
-    SceneObject& overlay = Filled(canvas, "overlay");
-
-    CanvasUIScreens& screens = root.AddChild("screens").Add<CanvasUIScreens>();
-    screens._safeZoneDisplay = hud;
-    SceneObject& blocked = Element(overlay, "control blocked", Vec2{0.5f, 0}, Vec2{0, 150}, {64, 64});
+MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScreens& screens) {
+    SceneObject& blocked = Element(canvas, "control blocked", Vec2{0.5f, 0}, Vec2{0, 150}, {64, 64});
     blocked.Add<Panel>(PanelStyle::Pill());
     Filled(blocked, "icon", 10).Add<Image>("🔒");
     blocked.SetActive(false);
@@ -66,17 +58,16 @@ MapInterface AssembleMapInterface(SceneObject& root) {
     GlobalClick& taps = root.AddChild("taps").Add<GlobalClick>();
     taps._screens = screens;
 
-    // The banner slides up into place under the counters.
-    SceneObject& bannerObject = Element(overlay, "banner", Vec2{0.5f, 1}, Vec2{0, -190}, {440, 58});
+    // The banner slides up into place under the counters and lets taps through.
+    SceneObject& bannerObject = Element(canvas, "banner", Vec2{0.5f, 1}, Vec2{0, -250}, {440, 58});
     Group& group = bannerObject.Add<Group>();
     group._blocksInput = false;
-    PanelStyle style = PanelStyle::Button(Skins::kPurple, 20);
-    bannerObject.Add<Panel>(style)._catchesTouches = false;
+    bannerObject.Add<Panel>(PanelStyle::Button(Skins::kPurple, 20))._catchesTouches = false;
     ActionMessage& banner = root.AddChild("action message").Add<ActionMessage>();
     banner._container = group;
     banner._text = Label(Filled(bannerObject, "text", 10), 19);
     bannerObject.SetActive(false);
-    return {canvas, hud, overlay, screens, taps, banner};
+    return {taps, banner};
 }
 
 OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
@@ -132,7 +123,7 @@ PopUp& BuildPopUp(SceneObject& parent, const std::string& name, Vec2 anchor, Vec
 DialogueUI& BuildSpeechBubble(SceneObject& unit, float lift) {
     SceneObject& display = unit.AddChild("speech");
     display.Add<UiRect>(Vec2{0.5f}, Vec2{0}, Vec2{200, 90}, Vec2{0.5f, 0});
-    Canvas& canvas = display.Add<Canvas>(kInterfaceOrder, true);
+    Canvas& canvas = display.Add<Canvas>(kWorldCanvasOrder, true);
     canvas._lift = Vec3{0, lift, 0};
     DialogueUI& dialogue = display.Add<DialogueUI>();
 

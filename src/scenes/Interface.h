@@ -12,20 +12,15 @@ class OpenCloseSelf;
 class PopUp;
 class SceneObject;
 
-/// The frame of a map's interface: the screen canvas, the heads-up display's root that events hide, the screen
-/// modes, the tap dispatcher and the banner.
+/// What the interface frame adds to a map: the tap dispatcher and the banner.
 struct MapInterface {
-    SceneObject& canvas;
-    /// What the normal mode shows and the hide mode hides: the counters and buttons of the heads-up display.
-    SceneObject& hud;
-    /// Outside the hud: the clock's night timer, the alert title, the blocked icon stay when events hide it.
-    SceneObject& overlay;
-    CanvasUIScreens& screens;
     GlobalClick& taps;
     ActionMessage& banner;
 };
 
-MapInterface AssembleMapInterface(SceneObject& root);
+/// Puts the tap dispatcher, the banner and the control-blocked icon on a map, on its screen `canvas`, outside the
+/// heads-up display's root that events hide, and hands the icon to the screen modes.
+MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScreens& screens);
 
 /// A modal window of the look: a darkened backdrop that swallows taps, a wooden frame round a cream page, a title
 /// ribbon and a red close button named "<name>/close". Its component sits on a holder that stays shown, so that the

@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
-#include "platform/camera/Camera.h"
-#include "platform/camera/TouchCamera.h"
-#include "platform/camera/VirtualCamera.h"
 #include "platform/core/Content.h"
 #include "platform/core/Random.h"
 #include "platform/render/Glow.h"
@@ -18,7 +15,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
-#include "scenes/Interface.h"
+#include "scenes/MapFrame.h"
 
 namespace {
 
@@ -126,42 +123,15 @@ void PutWorkers(SceneObject& root, const Data& map) {
     }
 }
 
-/// The main camera, and the virtual camera that the player drags and pinches, looking down at the focus.
-void PutCamera(SceneObject& root, const Data& camera) {
-    camera.AllowOnly({"focus", "pitch", "distance", "fieldOfView", "zoom"});
-    const Quat pitch = Euler({camera["pitch"].Float(), 0, 0});
-    const Vec3 focus = OnGround(camera["focus"].Vector2());
-    root.AddChild("main camera").Add<Camera>();
-    SceneObject& rig = root.AddChild("touch camera");
-    rig.SetRotation(pitch);
-    rig.SetPosition(focus - pitch * kForward * camera["distance"].Float());
-    VirtualCamera& view = rig.Add<VirtualCamera>();
-    view._fieldOfView = camera["fieldOfView"].Float();
-    TouchCamera& touch = rig.Add<TouchCamera>();
-    const Vec2 zoom = camera["zoom"].Vector2();
-    touch.SetZoomLimits(zoom.x, zoom.y);
-    rig.Add<TouchCameraInput>()._camera = &touch;
-}
-
-/// The clear circle around the crystal; outside it the world lies in the mist.
-void PublishZone(const Data& zone) {
-    zone.AllowOnly({"centre", "radius"});
-    const Vec2 centre = zone["centre"].Vector2();
-    ShaderGlobals::SetVector("_Pos0", Vec4(centre.x, 0, centre.y, 0));
-    ShaderGlobals::SetFloat("_VisDist0", zone["radius"].Float());
-}
-
 }  // namespace
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
-    map.AllowOnly({"environment", "camera", "zone", "sea", "props", "scatter", "workers"});
+    map.AllowOnly({"environment", "camera", "zone", "territory", "clock", "sea", "props", "scatter", "workers"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
-    PublishZone(map["zone"]);
     PutProps(root, map);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter);
     PutSea(root, map["sea"]);
     PutWorkers(root, map);
-    PutCamera(root, map["camera"]);
-    AssembleMapInterface(root);
+    PutMapFrame(assembly, map);
 }

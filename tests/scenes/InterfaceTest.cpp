@@ -17,7 +17,9 @@
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
 #include "scenes/Interface.h"
 #include "support/EngineTest.h"
@@ -45,7 +47,14 @@ protected:
         SceneObject& chest = Root().AddChild("chest", {0, 0, 8});
         chest.Add<SphereCollider>(1.f).SetLayer(Layers::Index("clickable"));
         chest.Add<Chest>();
-        AssembleMapInterface(Root());
+        SceneObject& canvas = Root().AddChild("interface");
+        canvas.Add<UiRect>();
+        canvas.Add<Canvas>();
+        SceneObject& hud = canvas.AddChild("hud");
+        hud.Add<UiRect>().Stretch();
+        CanvasUIScreens& screens = canvas.Add<CanvasUIScreens>();
+        screens._safeZoneDisplay = hud;
+        PutMapInterface(Root(), canvas, screens);
         Step();
     }
     void TapAt(Vec2 point) {

@@ -1,0 +1,320 @@
+#include "scenes/MapFrame.h"
+
+#include <cmath>
+#include <string>
+
+#include "characters/CharactersContainer.h"
+#include "frame/ActionMessage.h"
+#include "frame/AllAnalytics.h"
+#include "frame/AudioManager.h"
+#include "frame/BackHomeButton.h"
+#include "frame/CameraController.h"
+#include "frame/CanvasUIScreens.h"
+#include "frame/ClearPrefs.h"
+#include "frame/DayNightIndicator.h"
+#include "frame/DayNightModel.h"
+#include "frame/EventManager.h"
+#include "frame/FadeRadiusSetter.h"
+#include "frame/FadingManager.h"
+#include "frame/FadingObject.h"
+#include "frame/InstanceCollection.h"
+#include "frame/LoadNextLocation.h"
+#include "frame/PanZoomPersp.h"
+#include "frame/SkipNight.h"
+#include "frame/TimerNightEvent.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/TouchCamera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/core/Content.h"
+#include "platform/core/Format.h"
+#include "platform/render/Render.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/Interface.h"
+
+namespace {
+
+// The zones' sizes are tenths of their object's scale: a trigger of size / 10 on an object scaled 10 spans the size.
+constexpr float kZoneObjectScale = 10;
+// Seconds of the change of light between day and night.
+constexpr float kLightChangeSeconds = 3;
+
+Vec3 OnGround(Vec2 at) { return {at.x, 0, at.y}; }
+
+/// Keeps the values that the clock's rules need: a day longer than the tutorial's clock, a lead that the countdown can
+/// show, a night that fits before the next announce and outlasts the skip button, a plane inside the night.
+void CheckClock(const Data& clock, const DayNightModel& model, float skipShowing) {
+    if (model.durationDaySeconds <= 525)
+        clock.Fail("the day must be longer than 525 s, where the tutorial's clock ends");
+    if (model.timerBeforeEvent < 22 || model.timerBeforeEvent > 121)
+        clock.Fail("the announce lead must be 22 to 121 s");
+    if (model.durationNightSeconds > model.timeToCallEventByDay - model.timerBeforeEvent) {
+        clock.Fail("the night must be no longer than the announce second, or raids and bosses never alternate");
+    }
+    if (static_cast<float>(model.durationNightSeconds) <= skipShowing + 11) {
+        clock.Fail("the night must outlast the skip button by more than 11 s");
+    }
+    if (model.timerForPlane > 10) clock.Fail("the plane lead must be at most 10 s");
+}
+
+SceneObject& AddRect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+    SceneObject& object = parent.AddChild(name);
+    object.Add<UiRect>(anchor, position, size);
+    return object;
+}
+
+Text& AddText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize) {
+    return AddRect(parent, name, anchor, position, size).Add<Text>(std::string{}, fontSize);
+}
+
+Button& AddButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, const Skin& skin,
+                  const std::string& key) {
+    SceneObject& object = AddRect(parent, name, anchor, position, size);
+    object.Add<Panel>(PanelStyle::Button(skin));
+    Button& button = object.Add<Button>();
+    SceneObject& label = object.AddChild("label");
+    label.Add<UiRect>().Stretch();
+    label.Add<Text>(std::string{}, 20).SetKey(key);
+    return button;
+}
+
+struct Hud {
+    SceneObject* root = nullptr;  // hidden by the screen modes of events
+    Slider* territoryBar = nullptr;
+    Text* levelText = nullptr;
+    Slider* daySlider = nullptr;
+    Text* dayText = nullptr;
+    SceneObject* moon = nullptr;
+    SceneObject* night = nullptr;  // the night HUD, outside the root
+    Text* nightText = nullptr;
+    Slider* nightSlider = nullptr;
+    SceneObject* skipHolder = nullptr;
+    Button* skipButton = nullptr;
+    Button* homeButton = nullptr;
+    SceneObject* homeHolder = nullptr;
+};
+
+/// The heads-up display of the territory and the clock, along the top of the screen within its safe area.
+Hud PutHud(SceneObject& root) {
+    Hud hud;
+    SceneObject& canvas = root.AddChild("hud canvas");
+    canvas.Add<UiRect>().Stretch();
+    canvas.Add<Canvas>();
+    hud.root = &AddRect(canvas, "hud", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    hud.root->Get<UiRect>().Stretch();
+
+    SceneObject& territory = AddRect(*hud.root, "territory", {0.5f, 1}, {0, -58}, {300, 56});
+    territory.Add<Panel>(PanelStyle::Pill());
+    hud.levelText = &AddText(territory, "level", {0.5f, 1}, {0, -14}, {280, 24}, 18);
+    hud.territoryBar = &AddRect(territory, "bar", {0.5f, 0}, {0, 14}, {270, 14}).Add<Slider>(Skins::kGreen);
+
+    SceneObject& day = AddRect(*hud.root, "day", {0.5f, 1}, {0, -118}, {220, 44});
+    day.Add<Panel>(PanelStyle::Pill());
+    hud.dayText = &AddText(day, "day number", {0.5f, 0.5f}, {-60, 0}, {90, 30}, 18);
+    hud.daySlider = &AddRect(day, "day slider", {0.5f, 0.5f}, {40, 0}, {110, 12}).Add<Slider>(Skins::kOrange);
+    hud.moon = &AddRect(day, "moon", {1, 0.5f}, {-2, 0}, {26, 26});
+    hud.moon->Add<Panel>(PanelStyle::Flat(Color::Hex(0xFFF3B0), 13));
+
+    hud.homeHolder = &AddRect(*hud.root, "home", {1, 0}, {-60, 150}, {0, 0});
+    hud.homeButton =
+        &AddButton(*hud.homeHolder, "home button", {0.5f, 0.5f}, {0, 0}, {96, 56}, Skins::kBlue, "Main/btn_home");
+
+    // Outside the root: the night goes on through the events that hide the HUD.
+    hud.night = &AddRect(canvas, "night", {0.5f, 1}, {0, -178}, {300, 64});
+    hud.night->Add<Panel>(PanelStyle::Pill());
+    hud.nightText = &AddText(*hud.night, "countdown", {0.5f, 1}, {0, -16}, {280, 26}, 18);
+    hud.nightSlider = &AddRect(*hud.night, "night slider", {0.5f, 0}, {0, 16}, {270, 12}).Add<Slider>(Skins::kPurple);
+    hud.skipHolder = &AddRect(*hud.night, "skip", {0.5f, 0}, {0, -40}, {0, 0});
+    hud.skipButton = &AddButton(*hud.skipHolder, "skip button", {0.5f, 0.5f}, {0, 0}, {150, 52}, Skins::kPurple,
+                                "Main/btn_skip_night");
+    hud.night->SetActive(false);
+    return hud;
+}
+
+/// The main zone around the centre of the colony, published to shader slot 0.
+FadingObject& PutZone(SceneObject& root, const Data& zone) {
+    zone.AllowOnly({"centre", "startDistance", "slot", "damage", "hitDelay"});
+    SceneObject& object = root.AddChild("main zone", OnGround(zone["centre"].Vector2()));
+    object.SetLocalScale(kZoneObjectScale);
+    FadingObject& fading = object.Add<FadingObject>();
+    fading.startDistance = zone["startDistance"].Float();
+    if (fading.startDistance <= 2) zone.Fail("the start distance must be above 2");
+    fading.damage = zone.Int("damage", 1);
+    fading.hitDelay = zone.Float("hitDelay", 2);
+    object.AddChild("shader slot").Add<FadeRadiusSetter>().id = zone["slot"].Int();
+    return fading;
+}
+
+struct CameraRig {
+    TouchCamera* touch = nullptr;
+    TouchCameraInput* input = nullptr;
+    VirtualCamera* normal = nullptr;
+    VirtualCamera* follower = nullptr;
+    TargetGroup* group = nullptr;
+    SceneObject* home = nullptr;
+};
+
+/// The main camera, the normal camera that the player drags and pinches, looking toward +z at the focus from
+/// `viewAhead` metres back, and the follower camera with its target group.
+CameraRig PutCameras(SceneObject& root, const Data& camera) {
+    camera.AllowOnly({"focus", "pitch", "viewAhead", "zoom", "zoomByLevel", "followDistance"});
+    CameraRig rig;
+    const float pitchDegrees = camera["pitch"].Float();
+    const Quat pitch = Euler({pitchDegrees, 0, 0});
+    const Vec3 focus = OnGround(camera["focus"].Vector2());
+    const float distance = camera["viewAhead"].Float() / std::cos(Radians(pitchDegrees));
+    root.AddChild("main camera").Add<Camera>();
+    const Vec3 at = focus - pitch * kForward * distance;
+    rig.home = &root.AddChild("camera home", at);
+    SceneObject& normal = root.AddChild("touch camera");
+    normal.SetRotation(pitch);
+    normal.SetPosition(at);
+    rig.normal = &normal.Add<VirtualCamera>();
+    rig.normal->_fieldOfView = static_cast<float>(camera["zoomByLevel"].Ints().at(0));
+    rig.normal->SetPriority(1);
+    rig.touch = &normal.Add<TouchCamera>();
+    const Vec2 zoom = camera["zoom"].Vector2();
+    rig.touch->SetZoomLimits(zoom.x, zoom.y);
+    rig.input = &normal.Add<TouchCameraInput>();
+    rig.input->_camera = rig.touch;
+    SceneObject& follower = root.AddChild("follower camera", at);
+    follower.SetRotation(pitch);
+    rig.follower = &follower.Add<VirtualCamera>();
+    rig.follower->_fieldOfView = rig.normal->_fieldOfView;
+    rig.follower->_distance = camera["followDistance"].Float();
+    rig.follower->SetPriority(0);
+    rig.group = &root.AddChild("followed").Add<TargetGroup>();
+    return rig;
+}
+
+DayNightModel& PutClock(SceneObject& root, const Data& clock, const Hud& hud, FadingObject& zone) {
+    clock.AllowOnly({"day", "night", "event", "announce", "planeLead", "skipShowing"});
+    SceneObject& object = root.AddChild("day night");
+    DayNightModel& model = object.Add<DayNightModel>();
+    model.durationDaySeconds = clock["day"].Int();
+    model.durationNightSeconds = clock["night"].Int();
+    model.timeToCallEventByDay = clock["event"].Int();
+    model.timerBeforeEvent = clock["announce"].Int();
+    model.timerForPlane = clock["planeLead"].Int();
+    const float skipShowing = clock["skipShowing"].Float();
+    CheckClock(clock, model, skipShowing);
+
+    DayNightIndicator& indicator = hud.root->Add<DayNightIndicator>();
+    indicator.slider = hud.daySlider;
+    indicator.dayNum = hud.dayText;
+    indicator.iconMoon = hud.moon;
+    model.indicator = &indicator;
+
+    TimerNightEvent& night = hud.night->Add<TimerNightEvent>();
+    night.textTimer = hud.nightText;
+    night.slider = hud.nightSlider;
+    night.fadingCrystal = &zone;
+    model.timerNight = &night;
+    return model;
+}
+
+/// The light follows the phase: the day's at dawn, the night's at nightfall.
+void FollowPhaseWithLight(DayNightModel& model) {
+    model.PhaseChanged.Bind(model, [&model](CurrentTypeOfTime phase) {
+        const Environment from = Render::CurrentEnvironment();
+        const Environment to = phase == CurrentTypeOfTime::Night ? Environment::Night() : Environment::Day();
+        Tweens::Value(model, 0, 1, kLightChangeSeconds,
+                      [from, to](float share) { Render::SetEnvironment(Lerp(from, to, share)); });
+    });
+}
+
+FadingManager& PutTerritory(SceneObject& root, const Data& territory, const Hud& hud, FadingObject& zone,
+                            PanZoomPersp& panZoom) {
+    territory.AllowOnly({"maxLevel", "levels"});
+    SceneObject& object = root.AddChild("territory");
+    object.SetActive(false);
+    FadingManager& manager = object.Add<FadingManager>();
+    manager.maxLevel = territory["maxLevel"].Int();
+    for (const Data& row : territory.Items("levels")) {
+        row.AllowOnly({"crafts", "grow"});
+        manager.levelsRequirements.push_back({0, row["crafts"].Int(), row["grow"].Float()});
+    }
+    if (static_cast<int>(manager.levelsRequirements.size()) < manager.maxLevel - 1) {
+        territory.Fail("every level below the last needs a row");
+    }
+    manager.CreateData();
+    manager.fadingObject = &zone;
+    manager.prorgessBar = hud.territoryBar;
+    manager.levelText = hud.levelText;
+    manager.panZoom = &panZoom;
+    return manager;
+}
+
+}  // namespace
+
+void PutMapFrame(SceneAssembly& assembly, const Data& map) {
+    SceneObject& root = assembly.root;
+    SceneObject& services = root.AddChild("services");
+    EventManager& bus = services.Add<EventManager>();
+    InstanceCollection& registry = services.Add<InstanceCollection>();
+    assembly.createFirst.insert(assembly.createFirst.begin(), {&bus, &registry});
+    // Apart: a second facade of an earlier scene would take its object with it.
+    root.AddChild("analytics").Add<AllAnalytics>();
+    SceneObject& audio = root.AddChild("audio");
+    audio.Add<AudioManager>().sounds = AudioManager::ReadSounds(Content::Load("sounds/sounds.yaml"));
+
+    const CameraRig rig = PutCameras(root, map["camera"]);
+    Hud hud = PutHud(root);
+    FadingObject& zone = PutZone(root, map["zone"]);
+
+    PanZoomPersp& panZoom = root.AddChild("pan zoom").Add<PanZoomPersp>();
+    panZoom.touchCamera = rig.touch;
+    panZoom.home = rig.home;
+    panZoom._maxFovLevels = map["camera"]["zoomByLevel"].Ints();
+    BackHomeButton& back = hud.homeHolder->Add<BackHomeButton>();
+    back.panZoom = &panZoom;
+    back.button = hud.homeButton;
+
+    FadingManager& territory = PutTerritory(root, map["territory"], hud, zone, panZoom);
+    DayNightModel& clock = PutClock(root, map["clock"], hud, zone);
+    FollowPhaseWithLight(clock);
+    SkipNight& skip = hud.skipHolder->Add<SkipNight>();
+    skip.showingTime = map["clock"]["skipShowing"].Float();
+    skip.btn = &hud.skipButton->Object();
+    // Until the reward dispatcher stands between them, the button skips at once.
+    hud.skipButton->_onClick.Bind(skip, [&skip] { skip.Skip(); });
+
+    CameraController& cameras = root.AddChild("camera controller").Add<CameraController>();
+    cameras.normalCamera = rig.normal;
+    cameras.followerCamera = rig.follower;
+    cameras.targetGroup = rig.group;
+    cameras.crystalPosition = &zone.Object();
+
+    CanvasUIScreens& screens = hud.root->Parent()->Add<CanvasUIScreens>();
+    screens._nightTimer = hud.night;
+    screens._safeZoneDisplay = hud.root;
+    const MapInterface interface = PutMapInterface(root, *hud.root->Parent(), screens);
+
+    SceneObject& location = root.AddChild("location");
+    LoadNextLocation& switcher = location.Add<LoadNextLocation>();
+    switcher.clearPrefs = &location.Add<ClearPrefs>();
+
+    registry._dayNightModel = &clock;
+    registry._skipNight = &skip;
+    registry._fadingManager = &territory;
+    registry._cameraController = &cameras;
+    registry._canvasUIScreens = &screens;
+    registry._actionMessage = &interface.banner;
+    registry._dragPinchCamera = rig.touch;
+    registry._dragPinchInput = rig.input;
+    registry._loadNextLocation = &switcher;
+
+    // The manager numbers the zones when it is shown, after all of them stand.
+    territory.Object().SetActive(true);
+    // The arrival walk of the first characters grows the main zone on a location's first start; until the roster
+    // brings it, the zone opens as soon as the map stands.
+    if (Prefs::GetInt(CharactersContainer::kIsLevelFirstSpawnKey) == 0) {
+        territory.After(0.5f, [&territory] { territory.ActivateFirstZone(); });
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class Data;
+class SceneObject;
+struct SceneAssembly;
+
+/// The game frame of a map, from its data: the bus and the registry, the main zone, the territory level, the day-night
+/// clock with its HUD, the cameras and the location switcher.
+void PutMapFrame(SceneAssembly& assembly, const Data& map);
