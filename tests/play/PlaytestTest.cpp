@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/TouchCamera.h"
@@ -54,7 +55,8 @@ protected:
     PlaytestDriver() {
         Witness::seen.clear();
         _folder = std::filesystem::temp_directory_path() /
-                  ("quillmere-playtest-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("quillmere-playtest-" + std::to_string(getpid()) + "-" +
+                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         _game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = _folder.string(), .seed = 7});

@@ -17,6 +17,15 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 1080;
 
+/// Saves a picture for the eye, into the folder named by QUILLMERE_PICTURES when it is set.
+void Keep(const std::string& name, const std::vector<unsigned char>& pixels) {
+    const char* folder = std::getenv("QUILLMERE_PICTURES");
+    if (!folder) return;
+    const std::string file = (std::filesystem::path{folder} / name).string();
+    stbi_flip_vertically_on_write(1);
+    stbi_write_png(file.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4);
+}
+
 /// A hidden window with an OpenGL ES 3.0 context, or nothing where the machine has none.
 class Offscreen {
 public:
@@ -228,10 +237,7 @@ TEST_F(InterfacePicture, TheCraftWindowDrawsInAFewCalls) {
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
-    const std::string file = (std::filesystem::temp_directory_path() / "quillmere-craft-window.png").string();
-    stbi_flip_vertically_on_write(1);
-    stbi_write_png(file.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4);
-    RecordProperty("picture", file);
+    Keep("craft-window.png", pixels);
 
     // Points of the picture, from its top left corner, and the colour each must have.
     auto at = [&](int x, int y) {
@@ -286,9 +292,7 @@ TEST_F(InterfacePicture, TextsInSixScriptsWrapInTheirCards) {
     std::vector<unsigned char> pixels(kWidth * kHeight * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    const std::string file = (std::filesystem::temp_directory_path() / "quillmere-scripts.png").string();
-    stbi_flip_vertically_on_write(1);
-    stbi_write_png(file.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4);
+    Keep("scripts.png", pixels);
     // Every card is drawn and holds ink: its text.
     for (int k = 0; k < 6; ++k) {
         const unsigned char* corner = &pixels[((kHeight - 1 - (24 + k * 172)) * kWidth + 40) * 4];
@@ -359,9 +363,7 @@ TEST_F(InterfacePicture, TheHeadsUpDisplayPieces) {
     std::vector<unsigned char> pixels(kWidth * kHeight * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    const std::string file = (std::filesystem::temp_directory_path() / "quillmere-hud.png").string();
-    stbi_flip_vertically_on_write(1);
-    stbi_write_png(file.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4);
+    Keep("hud.png", pixels);
     // The bubble is white where the world puts it: its bottom edge at the speaker, (189, 756) from the lower left.
     const unsigned char* bubble = &pixels[(786 * kWidth + 140) * 4];
     EXPECT_EQ(bubble[0], 0xFF);
