@@ -2,6 +2,8 @@
 
 #include "characters/CharacterStatsWindow.h"
 #include "events/AlertEventText.h"
+#include "frame/CameraController.h"
+#include "frame/InstanceCollection.h"
 #include "frame/TouchControl.h"
 #include "platform/text/Localization.h"
 
@@ -19,6 +21,9 @@ void CanvasUIScreens::TurnOnNormalMode() {
     SetShown(_safeZoneDisplay, true);
     _mode = CanvasMode::NormalMode;
     HideIconBlockControl();
+    if (const InstanceCollection* registry = InstanceCollection::Instance) {
+        if (CameraController* cameras = registry->CameraController()) cameras->TurnOnNormalCamera();
+    }
 }
 
 void CanvasUIScreens::TurnExplorerEventMode() { HideNormalUI(); }

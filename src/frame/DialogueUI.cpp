@@ -7,8 +7,12 @@
 #include "platform/ui/UiRect.h"
 
 void DialogueUI::OnStart() {
-    Object().SetActive(false);
     _camera = Camera::Main();
+    // A phrase begun in the frame the unit was made, before this first frame, stays.
+    if (!_active && !_eye) Object().SetActive(false);
+}
+
+void DialogueUI::OnCreate() {
     if (UiRect* bubble = _tooltip) _defaultScale = bubble->Scale();
 }
 

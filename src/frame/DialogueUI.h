@@ -40,6 +40,7 @@ public:
     bool IsEyeShown() const { return _eye; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void Begin(float duration);

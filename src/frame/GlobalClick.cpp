@@ -5,6 +5,7 @@
 #include "characters/CharacterClickable.h"
 #include "frame/CanvasUIScreens.h"
 #include "frame/IClickable.h"
+#include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
@@ -17,6 +18,8 @@
 
 void GlobalClick::OnStart() {
     if (!_camera) _camera = Camera::Main();
+    const InstanceCollection* registry = InstanceCollection::Instance;
+    if (!_screens && registry) _screens = registry->CanvasUIScreens();
     if (!_screens) _screens = Scenes::FindFirst<CanvasUIScreens>(true);
     _mask = Layers::Mask({"clickable", "Character"});
 }

@@ -20,7 +20,7 @@ public:
     static constexpr float kTapDistance = 50;
     static constexpr float kRayLength = 1000;  // metres
 
-    // Set by the scene; else the main camera and the scene's screen modes.
+    // Set by the scene; else the main camera and the registry's screen modes.
     Ref<Camera> _camera;
     Ref<CanvasUIScreens> _screens;
 

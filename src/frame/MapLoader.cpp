@@ -1,6 +1,7 @@
 #include "frame/MapLoader.h"
 
 #include "frame/ComicsAnimation.h"
+#include "frame/LoadNextLocation.h"
 #include "frame/UserConsentManager.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -32,7 +33,7 @@ void MapLoader::OnConsent() {
 }
 
 int MapLoader::MapToLoad() const {
-    const int saved = Prefs::GetInt(kCurrentMapKey, _firstMap);
+    const int saved = Prefs::GetInt(LoadNextLocation::kCurrentMapKey, _firstMap);
     // The loading scene is no map either.
     if (saved == Scenes::CurrentIndex() || !Scenes::Exists(saved)) return _firstMap;
     return saved;

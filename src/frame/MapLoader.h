@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/scene/Component.h"
 #include "platform/timing/Routine.h"
 
@@ -11,8 +9,6 @@ class Slider;
 /// saved map in the background. On a first start it holds the map back until the intro comic has been paged through.
 class MapLoader : public Component {
 public:
-    /// The build index of the map to load.
-    static constexpr std::string_view kCurrentMapKey = "CurrentMap";
     static constexpr float kStep = 0.01f;  // of the bar, every 0.01 s of game time
 
     // Set by the scene.

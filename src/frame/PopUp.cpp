@@ -1,6 +1,6 @@
 #include "frame/PopUp.h"
 
-#include "platform/scene/Scenes.h"
+#include "frame/InstanceCollection.h"
 #include "platform/ui/Text.h"
 #include "services/TutorList.h"
 
@@ -12,7 +12,8 @@ void PopUp::Show(const std::string& text) {
 void PopUp::Hide() {
     Object().SetActive(false);
     if (_noTutor) return;
-    TutorList* tutor = Scenes::FindFirst<TutorList>(true);
+    const InstanceCollection* registry = InstanceCollection::Instance;
+    TutorList* tutor = registry ? registry->TutorManager().Get() : nullptr;
     if (!tutor) return;
     if (_needToSave) {
         tutor->SaveCurrentProgress();

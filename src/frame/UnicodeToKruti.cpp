@@ -41,7 +41,6 @@ constexpr std::array kMapping = std::to_array<Pair>({
     {U"\u0922\u093C", U"<+"},
     {U"\u092B\u093C", U"Q+"},
     {U"\u091C\u093C", U"t+"},
-    {U"\u0921\u093C", U"M+"},
     {U"\u0958", U"d+"},
     {U"\u095B", U"t+"},
     {U"\u095C", U"M+"},

@@ -189,7 +189,7 @@ ComicsPage& BuildPage(SceneObject& comics, const Data& page, int number) {
         }
     }
 
-    SceneObject& box = Element(root, "words", Vec2{0.5f, 0}, Vec2{0, 290}, {484, 190});
+    SceneObject& box = Element(root, "words", Vec2{0.5f, 0}, Vec2{0, 300}, {484, 150});
     PanelStyle bubble = PanelStyle::Bubble();
     bubble.tail = 0;
     box.Add<Panel>(bubble);
@@ -197,7 +197,7 @@ ComicsPage& BuildPage(SceneObject& comics, const Data& page, int number) {
     Label(words, "", 22, kPageText, false).SetWrap(true);
     Typewriter& writer = words.Add<Typewriter>(40.f);
 
-    SceneObject& hint = Element(root, "continue", Vec2{0.5f, 0}, Vec2{0, 150}, {300, 40});
+    SceneObject& hint = Element(root, "continue", Vec2{0.5f, 0}, Vec2{0, 180}, {300, 40});
     Label(hint, "", 20).SetKey("Common/tap_to_continue");
 
     ComicsPage& component = comics.Add<ComicsPage>();

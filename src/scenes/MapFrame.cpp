@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/CharactersContainer.h"
+#include "frame/ActionMessage.h"
 #include "frame/AllAnalytics.h"
 #include "frame/AudioManager.h"
 #include "frame/BackHomeButton.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/Interface.h"
 
 namespace {
 
@@ -292,6 +294,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map) {
     CanvasUIScreens& screens = hud.root->Parent()->Add<CanvasUIScreens>();
     screens._nightTimer = hud.night;
     screens._safeZoneDisplay = hud.root;
+    const MapInterface interface = PutMapInterface(root, *hud.root->Parent(), screens);
 
     SceneObject& location = root.AddChild("location");
     LoadNextLocation& switcher = location.Add<LoadNextLocation>();
@@ -302,6 +305,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map) {
     registry._fadingManager = &territory;
     registry._cameraController = &cameras;
     registry._canvasUIScreens = &screens;
+    registry._actionMessage = &interface.banner;
     registry._dragPinchCamera = rig.touch;
     registry._dragPinchInput = rig.input;
     registry._loadNextLocation = &switcher;

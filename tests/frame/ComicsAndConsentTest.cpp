@@ -5,10 +5,14 @@
 
 #include "frame/ComicsAnimation.h"
 #include "frame/ComicsPage.h"
+#include "frame/GDPRWindowController.h"
 #include "frame/HindiBlockController.h"
+#include "frame/StartupScript.h"
 #include "frame/UnicodeToKruti.h"
+#include "platform/host/Device.h"
 #include "platform/storage/Prefs.h"
 #include "platform/timing/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Typewriter.h"
 #include "platform/ui/UiRect.h"
@@ -104,6 +108,97 @@ TEST(UnicodeToKruti, WritesDevanagariInTheFontsCodes) {
         {"१२३। ok", "123A ok"},  // digits, the full stop, and what is not Devanagari
     };
     for (const Case& c : cases) EXPECT_EQ(UnicodeToKruti::Convert(c.unicode), c.kruti) << c.unicode;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartupScript, TheSubmissionAddressNeedsAnHttpsEndpointAndAWholeToken) {
+    const std::string token(64, 'a');
+    struct Case {
+        std::string endpoint, token, url;
+    } cases[] = {
+        {"https://reports.example/api", token, "https://reports.example/api/" + token + "/json"},
+        {"https://reports.example/api/", token, "https://reports.example/api/" + token + "/json"},
+        {"", "", ""},
+        {"http://reports.example/api", token, ""},
+        {"https://reports.example/api", std::string(63, 'a'), ""},
+        {"https://reports.example/api", std::string(64, 'A'), ""},
+        {"https://reports.example/api", "../" + std::string(61, 'a'), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StartupScript::SubmissionUrl(c.endpoint, c.token), c.url) << c.endpoint;
+    EXPECT_EQ(StartupScript::Attributes().at("my-super-cool-attribute-name"), "attribute-value");
+}
+
+}  // namespace
+
+namespace {
+
+/// The consent window's fields, built by hand.
+class ConsentWindow : public EngineTest {
+protected:
+    void SetUp() override {
+        SceneObject& root = Root().AddChild("consent");
+        _window = &root.Add<GDPRWindowController>();
+        for (Ref<Text>* field : {&_window->_header, &_window->_mainText, &_window->_termsText, &_window->_privacyText,
+                                 &_window->_acceptText}) {
+            SceneObject& object = root.AddChild("text");
+            object.Add<UiRect>();
+            *field = object.Add<Text>();
+        }
+        for (Ref<Button>* button : {&_window->_acceptButton, &_window->_termsButton, &_window->_privacyButton}) {
+            SceneObject& object = root.AddChild("button");
+            object.Add<UiRect>();
+            *button = object.Add<Button>();
+        }
+        SceneObject& hindi = root.AddChild("hindi");
+        hindi.SetActive(false);
+        _window->_hindiBlock = hindi.Add<HindiBlockController>();
+        Device::SetUrlOpener([this](const std::string& url) { _opened.push_back(url); });
+    }
+    void TearDown() override {
+        Device::SetUrlOpener({});
+        EngineTest::TearDown();
+    }
+    void Initialize(bool isHindi, bool isThai) {
+        _window->Initialize([this] { _accepted.push_back("accept"); }, "आपकी गोपनीयता", "text", "terms", "privacy",
+                            "https://quillmere.example/terms", "https://quillmere.example/privacy", "ok", isHindi,
+                            false, isThai, "Quillmere Studio", "", "hi-IN");
+    }
+
+    GDPRWindowController* _window = nullptr;
+    std::vector<std::string> _opened;
+    std::vector<std::string> _accepted;
+};
+
+TEST_F(ConsentWindow, TheButtonsAcceptInOrderAndOpenTheLinks) {
+    Initialize(false, false);
+    _window->AddOnClickListener([this] { _accepted.push_back("go on"); });
+    _window->_termsButton->Click();
+    _window->_privacyButton->Click();
+    EXPECT_EQ(_opened,
+              (std::vector<std::string>{"https://quillmere.example/terms", "https://quillmere.example/privacy"}));
+    _window->_acceptButton->Click();
+    EXPECT_EQ(_accepted, (std::vector<std::string>{"accept", "go on"})) << "the consent is written before going on";
+}
+
+TEST_F(ConsentWindow, HindiStandsInItsBlockAndIsConvertedOnlyForAKrutiFace) {
+    Initialize(true, false);
+    EXPECT_EQ(_window->_header->Value(), "आपकी गोपनीयता") << "the face shipped is Unicode";
+    EXPECT_TRUE(_window->_hindiBlock->Object().IsActiveSelf());
+    EXPECT_FALSE(_window->_mainText->Object().IsActiveSelf());
+    _window->_hindiFontUsesKruti = true;
+    Initialize(true, false);
+    EXPECT_EQ(_window->_header->Value(), UnicodeToKruti::Convert("आपकी गोपनीयता"));
+}
+
+TEST_F(ConsentWindow, ThaiTextsTakeTheirOwnSizes) {
+    Initialize(false, true);
+    EXPECT_EQ(_window->_header->Style().size, _window->_thaiSizes.header);
+    EXPECT_EQ(_window->_mainText->Style().size, _window->_thaiSizes.main);
+    EXPECT_EQ(_window->_termsText->Style().size, _window->_thaiSizes.links);
+    EXPECT_EQ(_window->_acceptText->Style().size, _window->_thaiSizes.accept);
 }
 
 }  // namespace

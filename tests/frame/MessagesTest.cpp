@@ -51,6 +51,18 @@ TEST_F(Bubbles, APhraseGrowsStaysAndShrinksAway) {
     EXPECT_FALSE(_bubble->Object().IsActiveSelf());
 }
 
+TEST_F(Bubbles, APhraseSaidBeforeTheFirstFrameIsKept) {
+    SceneObject& unit = Root().AddChild("unit");
+    SceneObject& bubble = unit.AddChild("bubble");
+    DialogueUI& dialogue = unit.Add<DialogueUI>();
+    dialogue._tooltip = bubble.Add<UiRect>();
+    dialogue.PlayTextMessage("Hello!", 2);
+    Step();
+    EXPECT_TRUE(unit.IsActiveSelf());
+    RunFor(2.2f);
+    EXPECT_FALSE(unit.IsActiveSelf());
+}
+
 TEST_F(Bubbles, TheEyeHoldsTheBubbleUntilItIsHidden) {
     _dialogue->ShowIconEye();
     _dialogue->PlayTextMessage("Follow me", 1);

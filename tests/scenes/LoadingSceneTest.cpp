@@ -5,6 +5,7 @@
 
 #include "frame/ComicsAnimation.h"
 #include "frame/GDPRWindowController.h"
+#include "frame/LoadNextLocation.h"
 #include "frame/MapLoader.h"
 #include "frame/UserConsentManager.h"
 #include "platform/clients/Analytics.h"
@@ -105,7 +106,7 @@ TEST_F(Launch, AFirstStartAsksForConsentThenShowsTheComicThenTheMap) {
 TEST_F(Launch, ALaterStartGoesStraightToTheSavedMap) {
     Prefs::SetInt(UserConsentManager::ConsentKey, 1);
     Prefs::SetInt(kComics, 1);
-    Prefs::SetInt(MapLoader::kCurrentMapKey, 2);
+    Prefs::SetInt(LoadNextLocation::kCurrentMapKey, 2);
     Start();
     EXPECT_FALSE(Shown("consent/accept"));
     EXPECT_FALSE(Shown("comics/next"));
@@ -118,7 +119,7 @@ TEST_F(Launch, ASavedMapThatNamesNoMapLoadsTheFirst) {
         Scenes::Reset();
         Prefs::SetInt(UserConsentManager::ConsentKey, 1);
         Prefs::SetInt(kComics, 1);
-        Prefs::SetInt(MapLoader::kCurrentMapKey, saved);
+        Prefs::SetInt(LoadNextLocation::kCurrentMapKey, saved);
         Start();
         EXPECT_TRUE(WaitForScene(1)) << "saved " << saved;
     }

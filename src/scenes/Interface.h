@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+
+class ActionMessage;
+class CanvasUIScreens;
+class DialogueUI;
+class GlobalClick;
+class OpenCloseSelf;
+class PopUp;
+class SceneObject;
+
+/// What the interface frame adds to a map: the tap dispatcher and the banner.
+struct MapInterface {
+    GlobalClick& taps;
+    ActionMessage& banner;
+};
+
+/// Puts the tap dispatcher, the banner and the control-blocked icon on a map, on its screen `canvas`, outside the
+/// heads-up display's root that events hide, and hands the icon to the screen modes.
+MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScreens& screens);
+
+/// A modal window of the look: a darkened backdrop that swallows taps, a wooden frame round a cream page, a title
+/// ribbon and a red close button named "<name>/close". Its component sits on a holder that stays shown, so that the
+/// delayed clear of the open-window flag runs. `page` receives the cream page to fill.
+OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
+                           SceneObject** page = nullptr);
+
+/// A hint bubble with a pointer, hidden until shown. Only a tutorial step moves the tutorial on when it is hidden.
+PopUp& BuildPopUp(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                  bool isTutorialStep);
+
+/// The speech bubble and the eye icon over a unit, `lift` metres above its feet.
+DialogueUI& BuildSpeechBubble(SceneObject& unit, float lift);
