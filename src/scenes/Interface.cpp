@@ -13,38 +13,12 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/Elements.h"
 
 namespace {
 
-constexpr Color kPageText = Color::Hex(0x4A2F2A);
 constexpr int kWorldCanvasOrder = 0;
 constexpr int kWindowOrder = 10;
-
-SceneObject& Element(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    SceneObject& object = parent.AddChild(name);
-    object.Add<UiRect>(anchor, position, size);
-    return object;
-}
-
-SceneObject& Filled(SceneObject& parent, const std::string& name, float inset = 0) {
-    SceneObject& object = parent.AddChild(name);
-    object.Add<UiRect>().Stretch(inset);
-    return object;
-}
-
-PanelStyle Gradient(Color top, Color bottom, float radius) {
-    PanelStyle style = PanelStyle::Flat(top, radius);
-    style.bottom = bottom;
-    return style;
-}
-
-Text& Label(SceneObject& object, float size, Color color = Color{1, 1, 1, 1}, bool stroke = true) {
-    Text& label = object.Add<Text>("", size);
-    label._color = color;
-    label._stroke = label._shadow = stroke;
-    label.SetShrinkToFit(size * 0.6f);
-    return label;
-}
 
 }  // namespace
 
@@ -65,7 +39,7 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
     bannerObject.Add<Panel>(PanelStyle::Button(Skins::kPurple, 20))._catchesTouches = false;
     ActionMessage& banner = root.AddChild("action message").Add<ActionMessage>();
     banner._container = group;
-    banner._text = Label(Filled(bannerObject, "text", 10), 19);
+    banner._text = Label(Filled(bannerObject, "text", 10), "", 19);
     bannerObject.SetActive(false);
     return {taps, banner};
 }
@@ -95,12 +69,12 @@ OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const s
 
     SceneObject& ribbon = Element(shown, "title", Vec2{0.5f}, Vec2{0, size.y / 2 - 20 + 4}, {240, 62});
     ribbon.Add<Panel>(PanelStyle::Button(Skins::kOrange, 22, true));
-    Label(Filled(ribbon, "text", 8), 34).SetKey(titleKey);
+    Label(Filled(ribbon, "text", 8), "", 34).SetKey(titleKey);
 
     SceneObject& close = Element(shown, "close", Vec2{0.5f}, Vec2{size.x / 2 - 20, size.y / 2 - 20 - 10}, {50, 52});
     close.Add<Panel>(PanelStyle::Button(Skins::kRed, 17, true));
     close.Add<TapTarget>(name + "/close");
-    Text& cross = Label(Filled(close, "x", 2), 30);
+    Text& cross = Label(Filled(close, "x", 2), "", 30);
     cross.SetText("X");
     close.Add<Button>()._onClick.Add(&window, &OpenCloseSelf::Close);
     return window;
@@ -113,7 +87,7 @@ PopUp& BuildPopUp(SceneObject& parent, const std::string& name, Vec2 anchor, Vec
     panel._catchesTouches = false;
     PopUp& popUp = bubble.Add<PopUp>();
     popUp._noTutor = !isTutorialStep;
-    Text& text = Label(Filled(bubble, "text", 10), 18, kPageText, false);
+    Text& text = Label(Filled(bubble, "text", 10), "", 18, kPageText, false);
     text.SetWrap(true);
     popUp._text = text;
     bubble.SetActive(false);
@@ -130,7 +104,7 @@ DialogueUI& BuildSpeechBubble(SceneObject& unit, float lift) {
     SceneObject& bubble = Element(display, "bubble", Vec2{0.5f, 0}, Vec2{0, 40}, {180, 56});
     bubble.Add<Panel>(PanelStyle::Bubble())._catchesTouches = false;
     dialogue._tooltip = bubble.Get<UiRect>();
-    dialogue._text = Label(Filled(bubble, "text", 8), 17, kPageText, false);
+    dialogue._text = Label(Filled(bubble, "text", 8), "", 17, kPageText, false);
     bubble.SetActive(false);
 
     SceneObject& eye = Element(display, "eye", Vec2{0.5f, 0}, Vec2{0, 100}, {36, 36});

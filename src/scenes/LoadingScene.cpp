@@ -24,46 +24,19 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Typewriter.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/Elements.h"
 
 namespace {
 
 constexpr Color kInk = Skins::kInk;
-constexpr Color kPageText = Color::Hex(0x4A2F2A);
 constexpr int kFirstMap = 1;
 constexpr int kIconPixels = 256;
-
-SceneObject& Element(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    SceneObject& object = parent.AddChild(name);
-    object.Add<UiRect>(anchor, position, size);
-    return object;
-}
-
-SceneObject& Filled(SceneObject& parent, const std::string& name, float inset = 0) {
-    SceneObject& object = parent.AddChild(name);
-    object.Add<UiRect>().Stretch(inset);
-    return object;
-}
 
 SceneObject& MakeCanvas(SceneObject& parent, const std::string& name, int order) {
     SceneObject& canvas = parent.AddChild(name);
     canvas.Add<UiRect>();
     canvas.Add<Canvas>(order);
     return canvas;
-}
-
-PanelStyle Gradient(Color top, Color bottom, float radius) {
-    PanelStyle style = PanelStyle::Flat(top, radius);
-    style.bottom = bottom;
-    return style;
-}
-
-Text& Label(SceneObject& object, const std::string& text, float size, Color color = Color{1, 1, 1, 1},
-            bool stroke = true) {
-    Text& label = object.Add<Text>(text, size);
-    label._color = color;
-    label._stroke = label._shadow = stroke;
-    label.SetShrinkToFit(size * 0.6f);
-    return label;
 }
 
 /// A glossy button with a label, named for scripts.

@@ -36,6 +36,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/Elements.h"
 #include "scenes/Interface.h"
 
 namespace {
@@ -63,24 +64,16 @@ void CheckClock(const Data& clock, const DayNightModel& model, float skipShowing
     if (model.timerForPlane > 10) clock.Fail("the plane lead must be at most 10 s");
 }
 
-SceneObject& AddRect(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    SceneObject& object = parent.AddChild(name);
-    object.Add<UiRect>(anchor, position, size);
-    return object;
-}
-
 Text& AddText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize) {
-    return AddRect(parent, name, anchor, position, size).Add<Text>(std::string{}, fontSize);
+    return Element(parent, name, anchor, position, size).Add<Text>(std::string{}, fontSize);
 }
 
 Button& AddButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, const Skin& skin,
                   const std::string& key) {
-    SceneObject& object = AddRect(parent, name, anchor, position, size);
+    SceneObject& object = Element(parent, name, anchor, position, size);
     object.Add<Panel>(PanelStyle::Button(skin));
     Button& button = object.Add<Button>();
-    SceneObject& label = object.AddChild("label");
-    label.Add<UiRect>().Stretch();
-    label.Add<Text>(std::string{}, 20).SetKey(key);
+    Filled(object, "label").Add<Text>(std::string{}, 20).SetKey(key);
     return button;
 }
 
@@ -106,31 +99,31 @@ Hud PutHud(SceneObject& root) {
     SceneObject& canvas = root.AddChild("hud canvas");
     canvas.Add<UiRect>().Stretch();
     canvas.Add<Canvas>();
-    hud.root = &AddRect(canvas, "hud", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    hud.root = &Element(canvas, "hud", {0.5f, 0.5f}, {0, 0}, {0, 0});
     hud.root->Get<UiRect>().Stretch();
 
-    SceneObject& territory = AddRect(*hud.root, "territory", {0.5f, 1}, {0, -58}, {300, 56});
+    SceneObject& territory = Element(*hud.root, "territory", {0.5f, 1}, {0, -58}, {300, 56});
     territory.Add<Panel>(PanelStyle::Pill());
     hud.levelText = &AddText(territory, "level", {0.5f, 1}, {0, -14}, {280, 24}, 18);
-    hud.territoryBar = &AddRect(territory, "bar", {0.5f, 0}, {0, 14}, {270, 14}).Add<Slider>(Skins::kGreen);
+    hud.territoryBar = &Element(territory, "bar", {0.5f, 0}, {0, 14}, {270, 14}).Add<Slider>(Skins::kGreen);
 
-    SceneObject& day = AddRect(*hud.root, "day", {0.5f, 1}, {0, -118}, {220, 44});
+    SceneObject& day = Element(*hud.root, "day", {0.5f, 1}, {0, -118}, {220, 44});
     day.Add<Panel>(PanelStyle::Pill());
     hud.dayText = &AddText(day, "day number", {0.5f, 0.5f}, {-60, 0}, {90, 30}, 18);
-    hud.daySlider = &AddRect(day, "day slider", {0.5f, 0.5f}, {40, 0}, {110, 12}).Add<Slider>(Skins::kOrange);
-    hud.moon = &AddRect(day, "moon", {1, 0.5f}, {-2, 0}, {26, 26});
+    hud.daySlider = &Element(day, "day slider", {0.5f, 0.5f}, {40, 0}, {110, 12}).Add<Slider>(Skins::kOrange);
+    hud.moon = &Element(day, "moon", {1, 0.5f}, {-2, 0}, {26, 26});
     hud.moon->Add<Panel>(PanelStyle::Flat(Color::Hex(0xFFF3B0), 13));
 
-    hud.homeHolder = &AddRect(*hud.root, "home", {1, 0}, {-60, 150}, {0, 0});
+    hud.homeHolder = &Element(*hud.root, "home", {1, 0}, {-60, 150}, {0, 0});
     hud.homeButton =
         &AddButton(*hud.homeHolder, "home button", {0.5f, 0.5f}, {0, 0}, {96, 56}, Skins::kBlue, "Main/btn_home");
 
     // Outside the root: the night goes on through the events that hide the HUD.
-    hud.night = &AddRect(canvas, "night", {0.5f, 1}, {0, -178}, {300, 64});
+    hud.night = &Element(canvas, "night", {0.5f, 1}, {0, -178}, {300, 64});
     hud.night->Add<Panel>(PanelStyle::Pill());
     hud.nightText = &AddText(*hud.night, "countdown", {0.5f, 1}, {0, -16}, {280, 26}, 18);
-    hud.nightSlider = &AddRect(*hud.night, "night slider", {0.5f, 0}, {0, 16}, {270, 12}).Add<Slider>(Skins::kPurple);
-    hud.skipHolder = &AddRect(*hud.night, "skip", {0.5f, 0}, {0, -40}, {0, 0});
+    hud.nightSlider = &Element(*hud.night, "night slider", {0.5f, 0}, {0, 16}, {270, 12}).Add<Slider>(Skins::kPurple);
+    hud.skipHolder = &Element(*hud.night, "skip", {0.5f, 0}, {0, -40}, {0, 0});
     hud.skipButton = &AddButton(*hud.skipHolder, "skip button", {0.5f, 0.5f}, {0, 0}, {150, 52}, Skins::kPurple,
                                 "Main/btn_skip_night");
     hud.night->SetActive(false);

@@ -21,6 +21,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Render.h"
 #include "platform/render/Scenery.h"
+#include "platform/render/ShaderProgram.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/Water.h"
 #include "platform/timing/Time.h"
@@ -48,37 +49,9 @@ struct Program {
     }
 };
 
-GLuint CompileShader(GLenum kind, const std::string& source) {
-    const GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        throw StartError(std::string("a shader does not compile: ") + log);
-    }
-    return shader;
-}
-
 Program Link(const std::string& vertex, const std::string& fragment) {
     Program program;
-    program.id = glCreateProgram();
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex), fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(program.id, vs);
-    glAttachShader(program.id, fs);
-    glLinkProgram(program.id);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program.id, sizeof log, nullptr, log);
-        throw StartError(std::string("a shader program does not link: ") + log);
-    }
+    program.id = LinkShaderProgram(vertex, fragment);
     return program;
 }
 

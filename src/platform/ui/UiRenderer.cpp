@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/core/Errors.h"
+#include "platform/render/ShaderProgram.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/UiDrawList.h"
@@ -74,38 +75,16 @@ Resources& Get() {
     return resources;
 }
 
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint done = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &done);
-    if (!done) {
-        char log[1024] = "";
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Errors::Report(std::string{"The interface shader does not compile: "} + log);
-    }
-    return shader;
-}
-
 bool Prepare() {
     Resources& gl = Get();
     if (gl.context != SDL_GL_GetCurrentContext()) ContextLost();
     if (gl.ready || gl.failed) return gl.ready;
     gl.context = SDL_GL_GetCurrentContext();
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    gl.program = glCreateProgram();
-    glAttachShader(gl.program, vertex);
-    glAttachShader(gl.program, fragment);
-    glLinkProgram(gl.program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(gl.program, GL_LINK_STATUS, &linked);
-    if (!linked) {
+    try {
+        gl.program = LinkShaderProgram(kVertexShader, kFragmentShader);
+    } catch (const StartError& error) {
         gl.failed = true;
-        Errors::Report("The interface shader does not link");
+        Errors::Report(std::string{"The interface cannot be drawn: "} + error.what());
         return false;
     }
     gl.screen = glGetUniformLocation(gl.program, "screen");
