@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/ComicsAnimation.h"
+#include "frame/ComicsLoader.h"
 #include "frame/ComicsPage.h"
 #include "frame/GDPRWindowController.h"
 #include "frame/HindiBlockController.h"
@@ -11,8 +12,10 @@
 #include "frame/UnicodeToKruti.h"
 #include "platform/host/Device.h"
 #include "platform/storage/Prefs.h"
+#include "platform/text/Localization.h"
 #include "platform/timing/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Typewriter.h"
 #include "platform/ui/UiRect.h"
@@ -71,6 +74,31 @@ TEST_F(Comic, TapsAfterTheLastPageAreIgnored) {
     _comic->ShowNextPage();
     _comic->ShowNextPage();
     EXPECT_EQ(_comic->CurrentId(), 3) << "no page past the last";
+}
+
+TEST_F(EngineTest, TheSingleViewComicSwapsPictureAndTextAndStopsAtTheLastPage) {
+    SceneObject& view = Root().AddHiddenChild("comic");
+    view.Add<UiRect>();
+    ComicsLoader& loader = view.Add<ComicsLoader>();
+    loader.text = view.Add<Text>();
+    SceneObject& picture = view.AddChild("picture");
+    picture.Add<UiRect>();
+    loader.image = picture.Add<Image>();
+    loader.gmComics = view;
+    loader.sprites = {{11, Vec2{4, 3}}, {12, Vec2{2, 2}}, {13, Vec2{3, 4}}};
+    view.SetActive(true);
+    Step();
+    // Each turn shows the next picture with the words of that page; the turns past the last one change nothing.
+    const unsigned expected[] = {11, 12, 13, 13, 13};
+    for (int turn = 0; turn < 5; ++turn) {
+        const int page = turn < 3 ? turn : 2;
+        EXPECT_EQ(loader.curId, page) << "turn " << turn;
+        EXPECT_EQ(loader.image->_texture, expected[turn]) << "turn " << turn;
+        EXPECT_EQ(loader.text->Value(), Localization::Get("Main/comics_" + std::to_string(page + 1)))
+            << "turn " << turn;
+        loader.ShowNextPage();
+    }
+    EXPECT_EQ(loader.image->_textureSize, (Vec2{3, 4}));
 }
 
 TEST(HindiBlock, NamesOfTwelveCharactersGoToTheLongBlock) {
