@@ -1,6 +1,7 @@
 #include "frame/CameraController.h"
 
 #include "characters/CharactersContainer.h"
+#include "events/PetMoving.h"
 #include "frame/CanvasUIScreens.h"
 #include "frame/EventManager.h"
 #include "frame/InstanceCollection.h"
@@ -42,11 +43,11 @@ void CameraController::TurnOnFollowCamera(bool onlyRegular) {
     BlockControl();
 }
 
-void CameraController::FollowPet(SceneObject& pet) {
+void CameraController::FollowPet(PetMoving& pet) {
     _state = CameraState::Follow;
     if (targetGroup) {
         targetGroup->Clear();
-        targetGroup->Add(pet, kMemberWeight, kMemberRadius);
+        targetGroup->Add(pet.Object(), kMemberWeight, kMemberRadius);
     }
     FollowGroup();
     BlockControl();

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+class PetMoving;
 class TargetGroup;
 class VirtualCamera;
 
@@ -28,7 +29,7 @@ public:
     CameraState State() const { return _state; }
 
     void TurnOnFollowCamera(bool onlyRegular);
-    void FollowPet(SceneObject& pet);
+    void FollowPet(PetMoving& pet);
     void FollowForChar(SceneObject& character, int charId);
     void TurnOnNormalCamera();
     void UnFollow() { TurnOnNormalCamera(); }

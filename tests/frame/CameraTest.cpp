@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "events/PetMoving.h"
 #include "frame/BackHomeButton.h"
 #include "frame/CameraController.h"
 #include "frame/CanvasUIScreens.h"
@@ -168,6 +169,19 @@ TEST_F(CameraModes, FollowingACharacterFramesItLowAndSwitchesWithoutLeavingFollo
     EXPECT_TRUE(group->Contains(b));
     EXPECT_EQ(controller->State(), CameraState::Follow);
     EXPECT_TRUE(input->IsEnabled()) << "a tapped character does not block the control";
+}
+
+TEST_F(CameraModes, FollowingAPetFramesItAloneAndBlocksTheControl) {
+    Step();
+    controller->FollowForChar(Root().AddChild("a"), 1);
+    PetMoving& pet = Root().AddChild("pet", {4, 0, 9}).Add<PetMoving>();
+    controller->FollowPet(pet);
+    EXPECT_EQ(controller->State(), CameraState::Follow);
+    EXPECT_EQ(group->Members().size(), 1u);
+    EXPECT_TRUE(group->Contains(pet.Object()));
+    EXPECT_EQ(follower->Priority(), 1);
+    EXPECT_EQ(normal->Priority(), 0);
+    EXPECT_FALSE(input->IsEnabled()) << "a followed pet blocks the drag";
 }
 
 TEST_F(CameraModes, LookAtObjectPutsTheViewCentreOnTheTarget) {
