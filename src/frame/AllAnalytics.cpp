@@ -1,12 +1,10 @@
 #include "frame/AllAnalytics.h"
 
+#include "frame/DayNightModel.h"
 #include "platform/clients/Analytics.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
-
-// Owned by the day-night clock; read here for the daily chest.
-constexpr std::string_view kDaysCounterKey = "DaysCounter";
 
 void Send(const char* name, const std::string& key, AnalyticsValue value) {
     Analytics::ReportEvent(name, AnalyticsParams{{key, std::move(value)}});
@@ -48,7 +46,9 @@ void AllAnalytics::Achievements(const std::string& name, int achiveLvl) {
     Send("achievements", name, Decimal(achiveLvl));
 }
 void AllAnalytics::KeyChest(const std::string& keys) { Send("chest_for_keys", "keys", keys); }
-void AllAnalytics::DailyChest() { Send("chest_daily", "day", Decimal(Prefs::GetInt(kDaysCounterKey, 1))); }
+void AllAnalytics::DailyChest() {
+    Send("chest_daily", "day", Decimal(Prefs::GetInt(DayNightModel::kDaysCounterKey, 1)));
+}
 void AllAnalytics::ComicsStep(int step) { Send("start_comics", "step", Decimal(step)); }
 void AllAnalytics::ComicsSkipped(const std::string& result) { Send("comics_skipped", "result", result); }
 void AllAnalytics::PetClicked(const std::string& result) { Send("pet_clicked", "result", result); }

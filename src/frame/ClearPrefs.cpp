@@ -1,9 +1,17 @@
 #include "frame/ClearPrefs.h"
 
+#include <string_view>
+
+#include "characters/CharactersContainer.h"
+#include "frame/ComicsAnimation.h"
+#include "frame/DayNightModel.h"
+#include "frame/LoadNextLocation.h"
+#include "frame/UserConsentManager.h"
 #include "platform/clients/CrashReports.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "services/TutorList.h"
 
 namespace {
 
@@ -36,7 +44,7 @@ void SavingPrefs::Load() const {
 
 std::vector<std::pair<std::string, PrefsType>> ClearPrefs::KeepList() {
     std::vector<std::pair<std::string, PrefsType>> keys;
-    const auto add = [&](std::string key, PrefsType kind = PrefsType::Int) { keys.emplace_back(std::move(key), kind); };
+    const auto add = [&](std::string_view key, PrefsType kind = PrefsType::Int) { keys.emplace_back(key, kind); };
     for (int id = 1; id <= kAchievementCount; ++id) {
         for (const char* pattern : {"ACHIVE_EXP_{0}", "ACHIVE_CURRENT_LVL_{0}", "MAX_VALUE_{0}",
                                     "MAXLVL_REWARD_COLLECTED_{0}", "LAST_LVL_COLLECTED_ACHIVE_{0}"}) {
@@ -47,22 +55,25 @@ std::vector<std::pair<std::string, PrefsType>> ClearPrefs::KeepList() {
                             "CurrencyLoot_Scroll", "KEYS_AMOUNT", "energy_amount", "tickets"}) {
         add(key);
     }
-    for (const char* key : {"CURRENT_ID_TUTOR", "TUTORIAL_DONE"}) add(key);
+    for (std::string_view key : {TutorList::kCurrentStepKey, TutorList::kTutorialDoneKey}) add(key);
     for (const char* key : {"SHOWEDHINT", "ShowedHint_Resource", "Advice_Hint_Showed", "SHOWEDHINT_ENERGY",
                             "hint_planeBtn", "FIRST_VIEW_newchar", "HintShowDailyChest"}) {
         add(key);
     }
     for (const char* key : {"btn_achive", "btn_achive_balance", "can_upgrade_crafts"}) add(key);
     for (int id = 0; id < kAdviceCount; ++id) add("PrefAdviceHint_" + std::to_string(id));
-    for (const char* key : {"CurrentMap", "newWoldRewardMultiplier", "newWorldRewardGiven", "comics_for_map_1",
-                            "AdsWatched", "FIRST_VIEW_x2speed", "free_x2_speed", "free_summon", "Is Level First Spawn",
-                            "NOTIFICATIONSENDED", "DaysCounter"}) {
+    for (std::string_view key :
+         {std::string_view{LoadNextLocation::kCurrentMapKey}, std::string_view{"newWoldRewardMultiplier"},
+          std::string_view{"newWorldRewardGiven"}, ComicsAnimation::kComicsForMap1, std::string_view{"AdsWatched"},
+          std::string_view{"FIRST_VIEW_x2speed"}, std::string_view{"free_x2_speed"}, std::string_view{"free_summon"},
+          std::string_view{CharactersContainer::kIsLevelFirstSpawnKey}, std::string_view{"NOTIFICATIONSENDED"},
+          std::string_view{DayNightModel::kDaysCounterKey}}) {
         add(key);
     }
     // What the platform keeps for itself.
     add(kLanguageKey, PrefsType::String);
     add(CrashReports::kMachineIdKey, PrefsType::String);
-    for (const char* key : {"cons", "first_pet_spawn"}) add(key);
+    for (std::string_view key : {UserConsentManager::ConsentKey, std::string_view{"first_pet_spawn"}}) add(key);
     for (int slot = 0; slot < kPetSlots; ++slot) {
         const std::string id = std::to_string(slot);
         add("CAGE_" + id + "_OPENED");

@@ -2,6 +2,7 @@
 
 #include "frame/AllAnalytics.h"
 #include "frame/AudioManager.h"
+#include "frame/ComicsAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Panel.h"
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr const char* kMusic = "surround_01";
-// Written by the intro comics once they have been seen.
-constexpr const char* kComicsSeenKey = "comics_for_map_1";
 
 void PlaySound(const char* name, bool play) {
     if (!AudioManager::instance) return;
@@ -32,7 +31,7 @@ void ToggleIcon::ShowIcon(int index) {
 }
 
 void BtnMusic::OnStart() {
-    const bool on = Prefs::GetInt(kMusicOnKey, 1) == 1 && Prefs::GetInt(kComicsSeenKey) == 1;
+    const bool on = Prefs::GetInt(kMusicOnKey, 1) == 1 && Prefs::GetInt(ComicsAnimation::kComicsForMap1) == 1;
     PlaySound(kMusic, on);
     ShowIcon(on ? 0 : 1);
 }
