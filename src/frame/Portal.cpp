@@ -1,16 +1,26 @@
 #include "frame/Portal.h"
 
 #include "characters/CharactersContainer.h"
+#include "frame/InstanceCollection.h"
 #include "frame/LoadNextLocation.h"
 
+CharactersContainer* Portal::Characters() const {
+    if (characters) return characters;
+    return InstanceCollection::Instance ? InstanceCollection::Instance->CharactersContainer().Get() : nullptr;
+}
+
 void Portal::OnEnable() {
-    if (characters) characters->OnAllCharacterSaved.Add(this, &Portal::ShowWinMap);
+    _listened = Characters();
+    if (CharactersContainer* roster = _listened) roster->OnAllCharacterSaved.Add(this, &Portal::ShowWinMap);
 }
 
 void Portal::OnDisable() {
-    if (characters) characters->OnAllCharacterSaved.Remove(this, &Portal::ShowWinMap);
+    if (CharactersContainer* roster = _listened) roster->OnAllCharacterSaved.Remove(this, &Portal::ShowWinMap);
+    _listened = nullptr;
 }
 
 void Portal::ShowWinMap() {
-    if (locationSwitcher) locationSwitcher->FinishThisLevel();
+    LoadNextLocation* switcher = locationSwitcher;
+    if (!switcher && InstanceCollection::Instance) switcher = InstanceCollection::Instance->LoadNextLocation();
+    if (switcher) switcher->FinishThisLevel();
 }

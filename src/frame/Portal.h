@@ -8,6 +8,7 @@ class LoadNextLocation;
 /// The final portal: when the last character has gone in, the location ends.
 class Portal : public Component {
 public:
+    /// Left empty, the registry's roster and location switcher.
     Ref<CharactersContainer> characters;
     Ref<LoadNextLocation> locationSwitcher;
 
@@ -16,6 +17,10 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    CharactersContainer* Characters() const;
+
+    // The roster listened to while enabled, so that the same one is left.
+    Ref<CharactersContainer> _listened;
 };
 
 /// An empty marker on the final portal.

@@ -3,6 +3,7 @@
 #include "characters/CharactersContainer.h"
 #include "frame/ClearPrefs.h"
 #include "frame/FadingManager.h"
+#include "frame/InstanceCollection.h"
 #include "frame/LoadNextLocation.h"
 #include "frame/OpenCloseSelf.h"
 #include "frame/Portal.h"
@@ -56,6 +57,24 @@ TEST_F(Location, TheMapsAlternateAndAnUnknownMapLeadsToTheFirst) {
         EXPECT_EQ(Scenes::CurrentIndex(), c.next);
         Build();
     }
+}
+
+TEST_F(Location, APortalWithoutItsOwnReferencesUsesTheRegistrys) {
+    SceneObject& services = Root().AddChild("services");
+    services.SetActive(false);
+    InstanceCollection& registry = services.Add<InstanceCollection>();
+    LoadNextLocation& own = services.Add<LoadNextLocation>();
+    own.clearPrefs = &services.Add<ClearPrefs>();
+    registry._loadNextLocation = own;
+    CharactersContainer& roster = services.Add<CharactersContainer>();
+    registry._charactersContainer = roster;
+    services.SetActive(true);
+    Root().AddChild("bare portal").Add<Portal>();
+    Prefs::SetInt(LoadNextLocation::kCurrentMapKey, 2);
+    roster.OnAllCharacterSaved.Raise();
+    EXPECT_EQ(Prefs::GetInt(LoadNextLocation::kCurrentMapKey), 1);
+    Step();
+    EXPECT_EQ(Scenes::CurrentIndex(), 1);
 }
 
 TEST_F(Location, ThePortalOpensItsWindowOnlyOnceItsCraftIsBuilt) {
