@@ -126,12 +126,12 @@ void PutToggle(SceneObject& keeper, SceneObject& row, const std::string& name, f
 
 void PutLanguages(SceneObject& canvas, SettingsWindow& settings) {
     SceneObject* page = nullptr;
-    OpenCloseSelf& window = BuildWindow(canvas, "language", "Main/settings_language", {400, 330}, &page);
+    OpenCloseSelf& window = BuildWindow(canvas, "languages", "Main/settings_language", {400, 330}, &page);
     settings._languageWindow = window;
     const std::pair<const char*, const char*> languages[] = {{"en", "English"}, {"es", "Español"}};
     float y = 40;
     for (auto [code, name] : languages) {
-        Button& button = TextButton(*page, std::string{"lang "} + code, std::string{"language/"} + code, {0.5f, 0.5f},
+        Button& button = TextButton(*page, std::string{"lang "} + code, std::string{"languages/"} + code, {0.5f, 0.5f},
                                     {0, y}, {260, 64}, Skins::kBlue, "");
         button.Object().FindDescendant("label")->Get<Text>().SetText(name);
         LangButtonColor& mark = button.Object().Add<LangButtonColor>();
@@ -189,18 +189,18 @@ OpenCloseSelf& PutSettings(SceneObject& root, Hud& hud) {
     Button& reset = TextButton(*page, "reset", "settings/reset", {0.5f, 1}, {0, -322}, {300, 64}, Skins::kRed,
                                "Main/settings_reset");
     SceneObject* confirmPage = nullptr;
-    OpenCloseSelf& confirm = BuildWindow(canvas, "reset", "Main/settings_reset", {420, 340}, &confirmPage);
+    OpenCloseSelf& confirm = BuildWindow(canvas, "confirm reset", "Main/settings_reset", {420, 340}, &confirmPage);
     reset._onClick.Add(&confirm, &OpenCloseSelf::Open);
     Text& question =
         Label(Element(*confirmPage, "question", {0.5f, 1}, {0, -110}, {360, 110}), "", 20, kPageText, false);
     question.SetWrap(true);
     question.SetKey("Main/reset_question");
     FullGameReset& full = confirm.Object().Add<FullGameReset>();
-    Button& yes = TextButton(*confirmPage, "yes", "reset/yes", {0.5f, 0}, {-90, 60}, {160, 64}, Skins::kRed,
+    Button& yes = TextButton(*confirmPage, "yes", "confirm reset/yes", {0.5f, 0}, {-90, 60}, {160, 64}, Skins::kRed,
                              "Main/btn_reset_yes");
     yes._onClick.Add(&full, &FullGameReset::GameReset);
-    Button& no =
-        TextButton(*confirmPage, "no", "reset/no", {0.5f, 0}, {90, 60}, {160, 64}, Skins::kGreen, "Common/cancel");
+    Button& no = TextButton(*confirmPage, "no", "confirm reset/no", {0.5f, 0}, {90, 60}, {160, 64}, Skins::kGreen,
+                            "Common/cancel");
     no._onClick.Add(&confirm, &OpenCloseSelf::Close);
 
     Text& version = Label(Element(*page, "version", {0.5f, 0}, {0, 30}, {300, 24}), "", 15, kPageText, false);
