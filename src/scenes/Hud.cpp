@@ -134,6 +134,8 @@ void PutLanguages(SceneObject& canvas, SettingsWindow& settings) {
         Button& button = TextButton(*page, std::string{"lang "} + code, std::string{"languages/"} + code, {0.5f, 0.5f},
                                     {0, y}, {260, 64}, Skins::kBlue, "");
         button.Object().FindDescendant("label")->Get<Text>().SetText(name);
+        // The current language is the orange one.
+        button.Object().Get<Panel>()._selectedStyle = PanelStyle::Button(Skins::kOrange, 18);
         LangButtonColor& mark = button.Object().Add<LangButtonColor>();
         mark._button = button;
         mark._language = code;
@@ -160,6 +162,8 @@ Hud PutHud(SceneObject& root) {
     hud.homeHolder = &Element(*hud.root, "home", {1, 0}, {-kSide - 48, 230}, {0, 0});
     hud.homeButton = &IconButton(*hud.homeHolder, "home button", "hud/home", {0.5f, 0.5f}, {0, 0}, {86, 76},
                                  Skins::kBlue, "🏠", "Main/btn_home");
+    // Shown by its own check once the camera has left home, not on the first frames of the map.
+    hud.homeButton->Object().SetActive(false);
     PutNight(hud);
     return hud;
 }
@@ -167,7 +171,7 @@ Hud PutHud(SceneObject& root) {
 OpenCloseSelf& PutSettings(SceneObject& root, Hud& hud) {
     SceneObject& canvas = *hud.canvas;
     SceneObject* page = nullptr;
-    OpenCloseSelf& window = BuildWindow(canvas, "settings", "Main/settings", {460, 600}, &page);
+    OpenCloseSelf& window = BuildWindow(canvas, "settings", "Main/settings", {460, 480}, &page);
     SceneObject& keeper = window.Object();
     SettingsWindow& settings = keeper.Add<SettingsWindow>();
     hud.settingsButton->_onClick.Add(&window, &OpenCloseSelf::Open);

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "platform/clients/Haptics.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
 #include "services/TutorList.h"
@@ -52,6 +55,13 @@ protected:
         RunFor(1);
     }
 
+    void Picture(const std::string& name) {
+        if (!Render::CanDraw()) return;
+        Render::DrawFrame();
+        Ui::Draw();
+        if (const char* folder = std::getenv("QUILLMERE_PICTURES")) Render::SavePng(std::string(folder) + "/" + name);
+    }
+
     bool Shown(const std::string& window) { return Find(window).FindDescendant("window")->IsActiveSelf(); }
 };
 
@@ -64,6 +74,7 @@ TEST_F(Hud, SavedSwitchesHoldFromTheFirstFrameAndATapFlipsAndSavesThem) {
 
     Tap("settings button");
     ASSERT_TRUE(Shown("settings"));
+    Picture("settings.png");
     Tap("sound");
     EXPECT_EQ(Prefs::GetInt(kSoundOnKey, 1), 1);
     EXPECT_EQ(AudioListener::Volume(), 1);
@@ -82,6 +93,7 @@ TEST_F(Hud, TheFullResetAsksFirst) {
     Tap("settings button");
     Tap("reset");
     ASSERT_TRUE(Shown("confirm reset")) << "a confirmation comes first";
+    Picture("settings-reset.png");
     EXPECT_EQ(Prefs::GetInt(TutorList::kTutorialDoneKey), 1);
     Tap("no");
     EXPECT_FALSE(Shown("confirm reset"));
@@ -113,6 +125,7 @@ TEST_F(Hud, TheLanguageSwitchChangesTheTextsAndMarksItsButton) {
     EXPECT_EQ(title.Value(), "Ajustes");
     EXPECT_EQ(Find("day number").Get<Text>().Value().rfind("Día", 0), 0u) << "the HUD follows too";
     EXPECT_TRUE(Find("lang es").Get<Button>().IsSelected());
+    Picture("settings-language.png");
     EXPECT_FALSE(Find("lang en").Get<Button>().IsSelected());
     Localization::SetLanguage("en");
 }
