@@ -27,6 +27,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Content.h"
 #include "platform/core/Format.h"
+#include "platform/input/TapTarget.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -68,11 +69,13 @@ Text& AddText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 po
     return Element(parent, name, anchor, position, size).Add<Text>(std::string{}, fontSize);
 }
 
+/// A button with a localised label, named `target` for scripts and tests.
 Button& AddButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, const Skin& skin,
-                  const std::string& key) {
+                  const std::string& key, const std::string& target) {
     SceneObject& object = Element(parent, name, anchor, position, size);
     object.Add<Panel>(PanelStyle::Button(skin));
     Button& button = object.Add<Button>();
+    object.Add<TapTarget>(target);
     Filled(object, "label").Add<Text>(std::string{}, 20).SetKey(key);
     return button;
 }
@@ -115,8 +118,8 @@ Hud PutHud(SceneObject& root) {
     hud.moon->Add<Panel>(PanelStyle::Flat(Color::Hex(0xFFF3B0), 13));
 
     hud.homeHolder = &Element(*hud.root, "home", {1, 0}, {-60, 150}, {0, 0});
-    hud.homeButton =
-        &AddButton(*hud.homeHolder, "home button", {0.5f, 0.5f}, {0, 0}, {96, 56}, Skins::kBlue, "Main/btn_home");
+    hud.homeButton = &AddButton(*hud.homeHolder, "home button", {0.5f, 0.5f}, {0, 0}, {96, 56}, Skins::kBlue,
+                                "Main/btn_home", "hud/home");
 
     // Outside the root: the night goes on through the events that hide the HUD.
     hud.night = &Element(canvas, "night", {0.5f, 1}, {0, -178}, {300, 64});
@@ -125,7 +128,7 @@ Hud PutHud(SceneObject& root) {
     hud.nightSlider = &Element(*hud.night, "night slider", {0.5f, 0}, {0, 16}, {270, 12}).Add<Slider>(Skins::kPurple);
     hud.skipHolder = &Element(*hud.night, "skip", {0.5f, 0}, {0, -40}, {0, 0});
     hud.skipButton = &AddButton(*hud.skipHolder, "skip button", {0.5f, 0.5f}, {0, 0}, {150, 52}, Skins::kPurple,
-                                "Main/btn_skip_night");
+                                "Main/btn_skip_night", "hud/skip_night");
     hud.night->SetActive(false);
     return hud;
 }
