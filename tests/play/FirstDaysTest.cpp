@@ -14,12 +14,14 @@
 #include "frame/FadingObject.h"
 #include "frame/InstanceCollection.h"
 #include "frame/LoadNextLocation.h"
+#include "frame/OpenCloseSelf.h"
 #include "frame/SoundButtons.h"
 #include "platform/host/Device.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "playtest/Playtest.h"
 #include "scenes/GameScenes.h"
+#include "scenes/Interface.h"
 #include "services/TutorList.h"
 
 namespace {
@@ -269,6 +271,25 @@ TEST_F(WholeGame, ALocationChangeKeepsTheKeepListAndWipesTheRest) {
     ASSERT_TRUE(WaitForScene(player, kSecondMap, 5));
     Map()._loadNextLocation->FinishThisLevel();
     ASSERT_TRUE(WaitForScene(player, kFirstMap, 2));
+    EXPECT_TRUE(player.Stats().errors.empty());
+}
+
+TEST_F(WholeGame, AutoplayAcceptsTheConsentPagesThroughTheComicAndClosesWindowsOnTheMap) {
+    Playtest& player = Game();
+    player.Start();
+    player.Autoplay(20);
+    ASSERT_EQ(Scenes::CurrentIndex(), kFirstMap);
+    EXPECT_EQ(SavedInt(player, kConsentKey), 1);
+    EXPECT_EQ(ComicSteps(player), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+
+    // A window opened over the map is closed by its own button.
+    SceneObject* canvas = Scenes::Root().FindDescendant("hud canvas");
+    ASSERT_NE(canvas, nullptr);
+    OpenCloseSelf& window = BuildWindow(*canvas, "notice", "Main/btn_home", {400, 500});
+    window.Open();
+    ASSERT_TRUE(WaitToSee(player, "notice/close"));
+    player.Autoplay(3);
+    EXPECT_FALSE(window.IsWindowOpen());
     EXPECT_TRUE(player.Stats().errors.empty());
 }
 

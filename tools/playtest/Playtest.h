@@ -98,6 +98,7 @@ private:
     std::vector<ShownTarget> ShownTargets() const;
     std::optional<ShownTarget> FindTarget(std::string_view name) const;
     std::string Dispatch(const struct Command& command);
+    /// The target a sensible player taps next among those shown; empty when none is worth a tap.
     std::string PickSensibly(const std::vector<std::string>& shown);
 
     Options _options;
