@@ -64,6 +64,13 @@ protected:
         return returning;
     }
 
+    /// Ends the game and deletes its save.
+    void ForgetTheSave() {
+        game.reset();
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+    }
+
     std::unique_ptr<Playtest> game;
 
 private:
@@ -157,6 +164,35 @@ TEST_F(WholeGame, ALaterStartGoesStraightToTheMap) {
     EXPECT_TRUE(later.Stats().errors.empty());
 }
 
+TEST_F(WholeGame, ALaterStartLandsOnTheSavedMapAndOnTheFirstWhenTheSavedOneIsNoMap) {
+    struct Case {
+        int saved;  // -1: none saved
+        int map;
+    };
+    for (const Case& start :
+         {Case{-1, kFirstMap}, Case{kSecondMap, kSecondMap}, Case{7, kFirstMap}, Case{0, kFirstMap}}) {
+        SCOPED_TRACE(start.saved);
+        Playtest& later = ReturningPlayer();
+        if (start.saved >= 0) later.Set(LoadNextLocation::kCurrentMapKey, start.saved);
+        later.Start();
+        EXPECT_TRUE(WaitForScene(later, start.map, 5)) << "in scene " << Scenes::CurrentIndex();
+        EXPECT_TRUE(later.Stats().errors.empty());
+        ForgetTheSave();
+    }
+}
+
+TEST_F(WholeGame, ASavedLevelBelowOneIsReadAsTheFirst) {
+    Playtest& player = ReturningPlayer();
+    player.Set(FadingManager::kLevelKey, -3);
+    player.Start();
+    ASSERT_TRUE(WaitForScene(player, kFirstMap, 5));
+    player.Wait(1);
+    EXPECT_EQ(Territory().CurrentLevel(), 1);
+    for (int craft = 0; craft < 2; ++craft) Territory().AddProgress(1);
+    EXPECT_EQ(Territory().CurrentLevel(), 2) << "level 1's two crafts";
+    EXPECT_TRUE(player.Stats().errors.empty());
+}
+
 TEST_F(WholeGame, OnceTheTutorialIsDoneDaysAndNightsPassAndTheZoneCollapsesAndReturns) {
     Playtest& player = ReturningPlayer(10);
     player.Set(TutorList::kTutorialDoneKey, 1);
@@ -172,12 +208,19 @@ TEST_F(WholeGame, OnceTheTutorialIsDoneDaysAndNightsPassAndTheZoneCollapsesAndRe
     EXPECT_EQ(MainZone().Distance(), 0) << "the zone collapses at nightfall";
     EXPECT_EQ(Clock().DaysCounter(), 1);
 
-    // The player skips the night: dawn comes, the day number rises and the zone returns.
+    // The player skips the night: dawn comes and the day number rises.
     player.Tap("hud/skip_night");
     ASSERT_TRUE(player.WaitUntil([] { return Clock().Phase() == CurrentTypeOfTime::Day; }, 30));
     EXPECT_EQ(Clock().DaysCounter(), 2);
     EXPECT_EQ(SavedInt(player, DayNightModel::kDaysCounterKey), 2);
+
+    // A quit at once after dawn keeps the new day, from its start; and the zone returns.
+    player.Restart();
+    ASSERT_TRUE(WaitForScene(player, kFirstMap, 5));
     player.Wait(5);
+    EXPECT_EQ(Clock().Phase(), CurrentTypeOfTime::Day);
+    EXPECT_EQ(Clock().DaysCounter(), 2);
+    EXPECT_LT(Clock().LocalTimer(), 10) << "from the new day's start";
     EXPECT_FLOAT_EQ(MainZone().Distance(), daySize);
     EXPECT_FALSE(Shows(player, "hud/skip_night"));
 
