@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "frame/CanvasUIScreens.h"
@@ -145,20 +147,25 @@ protected:
 TEST_F(Modes, EachModeSetsTheHudTheIconAndTheDrag) {
     struct Case {
         const char* name;
-        void (CanvasUIScreens::*turn)();
+        std::function<void(CanvasUIScreens&)> turn;
         CanvasMode mode;
         bool hud, blocked, drag;
     } cases[] = {
-        {"explorer", &CanvasUIScreens::TurnExplorerEventMode, CanvasMode::HideMode, false, false, true},
-        {"boss", &CanvasUIScreens::TurnOnBossMode, CanvasMode::HideMode, false, true, false},
-        {"raid", &CanvasUIScreens::TurnOnRaidMode, CanvasMode::HideMode, false, false, true},
-        {"rescue", &CanvasUIScreens::TurnOnRescueMode, CanvasMode::HideMode, false, true, false},
-        {"start", &CanvasUIScreens::TurnOnStartMode, CanvasMode::HideMode, false, false, true},
-        {"character window", &CanvasUIScreens::DisableNormalUI, CanvasMode::HideMode, false, true, false},
-        {"cheats", &CanvasUIScreens::DisableUIKeepControl, CanvasMode::HideMode, false, false, true},
+        {"explorer", [](CanvasUIScreens& screens) { screens.TurnExplorerEventMode(); }, CanvasMode::HideMode, false,
+         false, true},
+        {"boss", [](CanvasUIScreens& screens) { screens.TurnOnBossMode(); }, CanvasMode::HideMode, false, true, false},
+        {"raid", [](CanvasUIScreens& screens) { screens.TurnOnRaidMode(); }, CanvasMode::HideMode, false, false, true},
+        {"rescue", [](CanvasUIScreens& screens) { screens.TurnOnRescueMode(); }, CanvasMode::HideMode, false, true,
+         false},
+        {"start", [](CanvasUIScreens& screens) { screens.TurnOnStartMode(); }, CanvasMode::HideMode, false, false,
+         true},
+        {"character window", [](CanvasUIScreens& screens) { screens.DisableNormalUI(); }, CanvasMode::HideMode, false,
+         true, false},
+        {"cheats", [](CanvasUIScreens& screens) { screens.DisableUIKeepControl(); }, CanvasMode::HideMode, false, false,
+         true},
     };
     for (const Case& c : cases) {
-        (_screens->*c.turn)();
+        c.turn(*_screens);
         EXPECT_EQ(_screens->GetCanvasMode(), c.mode) << c.name;
         EXPECT_EQ(_screens->_safeZoneDisplay->IsActiveSelf(), c.hud) << c.name;
         EXPECT_EQ(_screens->_iconBlockControl->IsActiveSelf(), c.blocked) << c.name;
