@@ -19,6 +19,7 @@
 #include "platform/host/Device.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Text.h"
 #include "playtest/Playtest.h"
 #include "scenes/GameScenes.h"
 #include "scenes/Interface.h"
@@ -119,6 +120,13 @@ int PageThroughTheComic(Playtest& game) {
     return taps;
 }
 
+/// What a text of the map's heads-up display reads.
+std::string HudText(std::string_view name) {
+    const SceneObject* object = Scenes::Root().FindDescendant(name);
+    const Text* text = object ? object->Find<Text>() : nullptr;
+    return text ? text->Value() : "(no text " + std::string{name} + ")";
+}
+
 const InstanceCollection& Map() {
     const InstanceCollection* registry = InstanceCollection::Instance;
     if (!registry) throw std::runtime_error("no map is running");
@@ -144,9 +152,10 @@ TEST_F(WholeGame, AFirstStartAsksForConsentThenShowsTheComicThenTheMapWithItsHud
     EXPECT_EQ(ComicSteps(first), (std::vector<std::string>{"0", "1", "2", "3", "4"})) << "each page once, in order";
     ASSERT_TRUE(WaitForScene(first, kFirstMap));
     EXPECT_EQ(SavedInt(first, kComicsKey), 1);
-    EXPECT_TRUE(WaitToSee(first, "hud/home"));
+    first.Wait(1);
+    EXPECT_EQ(HudText("day number"), "Day 1");
+    EXPECT_EQ(HudText("level"), "Safe area: 1");
     EXPECT_FALSE(Shows(first, "hud/skip_night")) << "it is day";
-    EXPECT_EQ(Clock().DaysCounter(), 1);
     EXPECT_TRUE(first.Stats().errors.empty());
 }
 
@@ -155,7 +164,14 @@ TEST_F(WholeGame, ALaterStartGoesStraightToTheMap) {
     later.Start();
     ASSERT_TRUE(WaitForScene(later, kFirstMap, 5));
     EXPECT_TRUE(ComicSteps(later).empty()) << "no page of the comic";
-    EXPECT_TRUE(WaitToSee(later, "hud/home"));
+
+    // The player drags the island away; the home button brings the camera back and goes.
+    later.Wait(3);
+    EXPECT_FALSE(Shows(later, "hud/home")) << "the camera is at home";
+    later.Drag({270, 700}, {120, 300}, 0.4f);
+    ASSERT_TRUE(WaitToSee(later, "hud/home", 2));
+    later.Tap("hud/home");
+    EXPECT_FALSE(WaitToSee(later, "hud/home", 3)) << "back home";
 
     // Nor after a restart: the consent is asked again only when its key is gone.
     later.Restart();
@@ -213,6 +229,7 @@ TEST_F(WholeGame, OnceTheTutorialIsDoneDaysAndNightsPassAndTheZoneCollapsesAndRe
     ASSERT_TRUE(player.WaitUntil([] { return Clock().Phase() == CurrentTypeOfTime::Day; }, 30));
     EXPECT_EQ(Clock().DaysCounter(), 2);
     EXPECT_EQ(SavedInt(player, DayNightModel::kDaysCounterKey), 2);
+    EXPECT_EQ(HudText("day number"), "Day 2");
 
     // A quit at once after dawn keeps the new day, from its start; and the zone returns.
     player.Restart();
@@ -224,9 +241,17 @@ TEST_F(WholeGame, OnceTheTutorialIsDoneDaysAndNightsPassAndTheZoneCollapsesAndRe
     EXPECT_FLOAT_EQ(MainZone().Distance(), daySize);
     EXPECT_FALSE(Shows(player, "hud/skip_night"));
 
-    // The next night brings the skip button back; this one is waited out.
+    // The next night brings the skip button back. A quit in the night plays that night again; then it is waited out.
     ASSERT_TRUE(player.WaitUntil([] { return Clock().Phase() == CurrentTypeOfTime::Night; }, 700));
     EXPECT_TRUE(WaitToSee(player, "hud/skip_night", 2));
+    player.Wait(20);
+    player.Restart();
+    ASSERT_TRUE(WaitForScene(player, kFirstMap, 5));
+    ASSERT_TRUE(player.WaitUntil([] { return Clock().Phase() == CurrentTypeOfTime::Night; }, 2));
+    EXPECT_TRUE(WaitToSee(player, "hud/skip_night", 2));
+    EXPECT_EQ(Clock().DaysCounter(), 2);
+    player.Wait(50);
+    EXPECT_EQ(Clock().Phase(), CurrentTypeOfTime::Night) << "the whole night again";
     ASSERT_TRUE(player.WaitUntil([] { return Clock().Phase() == CurrentTypeOfTime::Day; }, 70));
     EXPECT_EQ(Clock().DaysCounter(), 3);
     EXPECT_TRUE(player.Stats().errors.empty());
