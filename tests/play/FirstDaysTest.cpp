@@ -290,6 +290,8 @@ TEST_F(WholeGame, ALevelUpIsSavedAtOnceAndTheZoneGrowsOnce) {
     Territory().AddProgress(1);
     EXPECT_EQ(Territory().CurrentLevel(), 2);
     EXPECT_EQ(SavedInt(player, FadingManager::kLevelKey), 2) << "saved at once, not after the pause";
+    player.Wait(0.1f);
+    EXPECT_EQ(HudText("level"), "Safe area: 2");
 
     // A quit within the pause keeps the level and the grown size.
     player.Wait(0.5f);
@@ -313,6 +315,7 @@ TEST_F(WholeGame, ALocationChangeKeepsTheKeepListAndWipesTheRest) {
     player.Start();
     ASSERT_TRUE(WaitForScene(player, kFirstMap, 5));
     player.Wait(3);
+    const float firstSize = MainZone().Distance();
     for (int craft = 0; craft < 2; ++craft) Territory().AddProgress(1);
     player.Wait(3);
     ASSERT_EQ(SavedInt(player, FadingManager::kLevelKey), 2);
@@ -331,7 +334,10 @@ TEST_F(WholeGame, ALocationChangeKeepsTheKeepListAndWipesTheRest) {
         EXPECT_EQ(SavedInt(player, key), value) << key << " is kept; an absent one comes back as 0";
     }
     EXPECT_NE(SavedInt(player, kMusicOnKey), 0) << "the settings are wiped";
+    EXPECT_FALSE(Has(player, FadingManager::kLevelKey));
     EXPECT_EQ(Territory().CurrentLevel(), 1) << "the territory starts again";
+    player.Wait(3);
+    EXPECT_FLOAT_EQ(MainZone().Distance(), firstSize) << "the zone as on a first start";
     EXPECT_EQ(Clock().DaysCounter(), 5);
 
     // A later start lands on the second map; the next change leads back to the first.
