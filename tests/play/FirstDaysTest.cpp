@@ -1,6 +1,8 @@
 // Whole-game stories: the game launched as a player launches it, played by touches through the playtest driver.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "frame/LoadNextLocation.h"
 #include "frame/OpenCloseSelf.h"
 #include "frame/SoundButtons.h"
+#include "frame/UserConsentManager.h"
 #include "platform/host/Device.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -30,8 +33,8 @@ namespace {
 constexpr int kLoading = 0;
 constexpr int kFirstMap = 1;
 constexpr int kSecondMap = 2;
-constexpr const char* kConsentKey = "cons";
-constexpr const char* kComicsKey = "comics_for_map_1";
+const std::string kConsentKey{UserConsentManager::ConsentKey};
+const std::string kComicsKey{ComicsAnimation::kComicsForMap1};
 
 /// A save in a fresh folder of its own, and the game's real scenes.
 class WholeGame : public testing::Test {
@@ -326,8 +329,8 @@ TEST_F(WholeGame, ALocationChangeKeepsTheKeepListAndWipesTheRest) {
     EXPECT_EQ(SavedInt(player, LoadNextLocation::kCurrentMapKey), kSecondMap);
     for (const auto& [key, value] : std::vector<std::pair<std::string, int>>{{"GEMS_AMOUNT", 120},
                                                                              {"tickets", 4},
-                                                                             {"DaysCounter", 5},
-                                                                             {"TUTORIAL_DONE", 1},
+                                                                             {DayNightModel::kDaysCounterKey, 5},
+                                                                             {TutorList::kTutorialDoneKey, 1},
                                                                              {kConsentKey, 1},
                                                                              {kComicsKey, 1},
                                                                              {"KEYS_AMOUNT", 0}}) {
