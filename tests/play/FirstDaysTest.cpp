@@ -75,6 +75,8 @@ protected:
         std::filesystem::create_directories(_folder);
     }
 
+    std::string Folder() const { return _folder.string(); }
+
     std::unique_ptr<Playtest> game;
 
 private:
@@ -181,6 +183,17 @@ TEST_F(WholeGame, ALaterStartGoesStraightToTheMap) {
     EXPECT_FALSE(Shows(later, "consent/accept"));
     ASSERT_TRUE(WaitForScene(later, kFirstMap, 5));
     EXPECT_TRUE(later.Stats().errors.empty());
+}
+
+TEST_F(WholeGame, ASpanishDeviceReadsTheMapInSpanish) {
+    game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = Folder(), .language = "es"});
+    game->Set(kConsentKey, 1);
+    game->Set(kComicsKey, 1);
+    game->Start();
+    ASSERT_TRUE(WaitForScene(*game, kFirstMap, 5));
+    game->Wait(1);
+    EXPECT_EQ(HudText("day number"), "Día 1");
+    EXPECT_EQ(HudText("level"), "Zona segura: 1");
 }
 
 TEST_F(WholeGame, ALaterStartLandsOnTheSavedMapAndOnTheFirstWhenTheSavedOneIsNoMap) {

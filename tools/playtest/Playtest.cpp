@@ -20,6 +20,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiElements.h"
 #include "platform/ui/UiRect.h"
@@ -62,6 +63,7 @@ Playtest::Playtest(Options options) : _options(std::move(options)), _random(_opt
     if (_options.fps < 1 || _options.fps > 1000) throw CommandError("fps must be from 1 to 1000");
     Device::Facts facts = Device::Get();
     facts.cheats = _options.cheats;
+    if (!_options.language.empty()) facts.language = _options.language;
     Device::Set(facts);
     // Links are noted, never opened: nothing leaves the machine in a test.
     Device::SetUrlOpener([](const std::string& url) { Log::Info("a link would open: " + url); });
@@ -124,6 +126,8 @@ void Playtest::Restart() {
 }
 
 std::unique_ptr<Engine> Playtest::MakeEngine() const {
+    // Each launch is a new process to the game: the texts and the language are read again, from this save and device.
+    Localization::Reset();
     return std::make_unique<Engine>(EngineOptions{.dataFolder = _options.dataFolder,
                                                   .seed = _options.seed,
                                                   .display = false,

@@ -39,6 +39,7 @@ public:
         Vec2 size{540, 1080};  // pixels
         int fps = 60;
         bool cheats = false;
+        std::string language;  // the device's two-letter language; the machine's default when empty
     };
 
     explicit Playtest(Options options);
