@@ -11,6 +11,7 @@
 
 #include "frame/ClearPrefs.h"
 #include "frame/ComicsAnimation.h"
+#include "frame/DayNightIndicator.h"
 #include "frame/DayNightModel.h"
 #include "frame/FadingManager.h"
 #include "frame/FadingObject.h"
@@ -22,7 +23,9 @@
 #include "platform/host/Device.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "playtest/Playtest.h"
 #include "scenes/GameScenes.h"
 #include "scenes/Interface.h"
@@ -125,13 +128,6 @@ int PageThroughTheComic(Playtest& game) {
     return taps;
 }
 
-/// What a text of the map's heads-up display reads.
-std::string HudText(std::string_view name) {
-    const SceneObject* object = Scenes::Root().FindDescendant(name);
-    const Text* text = object ? object->Find<Text>() : nullptr;
-    return text ? text->Value() : "(no text " + std::string{name} + ")";
-}
-
 const InstanceCollection& Map() {
     const InstanceCollection* registry = InstanceCollection::Instance;
     if (!registry) throw std::runtime_error("no map is running");
@@ -140,6 +136,17 @@ const InstanceCollection& Map() {
 DayNightModel& Clock() { return *Map()._dayNightModel; }
 FadingManager& Territory() { return *Map()._fadingManager; }
 const FadingObject& MainZone() { return *Territory().FadingObjectOf(); }
+
+/// What the heads-up display reads: the day number and the territory's level.
+std::string DayText() {
+    const DayNightIndicator* indicator = Clock().indicator;
+    const Text* text = indicator ? static_cast<const Text*>(indicator->dayNum) : nullptr;
+    return text ? text->Value() : "(no day text)";
+}
+std::string LevelText() {
+    const Text* text = Territory().levelText;
+    return text ? text->Value() : "(no level text)";
+}
 
 TEST_F(WholeGame, AFirstStartAsksForConsentThenShowsTheComicThenTheMapWithItsHud) {
     Playtest& first = Game();
@@ -158,8 +165,8 @@ TEST_F(WholeGame, AFirstStartAsksForConsentThenShowsTheComicThenTheMapWithItsHud
     ASSERT_TRUE(WaitForScene(first, kFirstMap));
     EXPECT_EQ(SavedInt(first, kComicsKey), 1);
     first.Wait(1);
-    EXPECT_EQ(HudText("day number"), "Day 1");
-    EXPECT_EQ(HudText("level"), "Safe area: 1");
+    EXPECT_EQ(DayText(), "Day 1");
+    EXPECT_EQ(LevelText(), "Safe area: 1");
     EXPECT_FALSE(Shows(first, "hud/skip_night")) << "it is day";
     EXPECT_TRUE(first.Stats().errors.empty());
 }
@@ -192,8 +199,8 @@ TEST_F(WholeGame, ASpanishDeviceReadsTheMapInSpanish) {
     game->Start();
     ASSERT_TRUE(WaitForScene(*game, kFirstMap, 5));
     game->Wait(1);
-    EXPECT_EQ(HudText("day number"), "Día 1");
-    EXPECT_EQ(HudText("level"), "Zona segura: 1");
+    EXPECT_EQ(DayText(), "Día 1");
+    EXPECT_EQ(LevelText(), "Zona segura: 1");
 }
 
 TEST_F(WholeGame, ALaterStartLandsOnTheSavedMapAndOnTheFirstWhenTheSavedOneIsNoMap) {
@@ -245,7 +252,7 @@ TEST_F(WholeGame, OnceTheTutorialIsDoneDaysAndNightsPassAndTheZoneCollapsesAndRe
     ASSERT_TRUE(player.WaitUntil([] { return Clock().Phase() == CurrentTypeOfTime::Day; }, 30));
     EXPECT_EQ(Clock().DaysCounter(), 2);
     EXPECT_EQ(SavedInt(player, DayNightModel::kDaysCounterKey), 2);
-    EXPECT_EQ(HudText("day number"), "Day 2");
+    EXPECT_EQ(DayText(), "Day 2");
 
     // A quit at once after dawn keeps the new day, from its start; and the zone returns.
     player.Restart();
@@ -307,7 +314,7 @@ TEST_F(WholeGame, ALevelUpIsSavedAtOnceAndTheZoneGrowsOnce) {
     EXPECT_EQ(Territory().CurrentLevel(), 2);
     EXPECT_EQ(SavedInt(player, FadingManager::kLevelKey), 2) << "saved at once, not after the pause";
     player.Wait(0.1f);
-    EXPECT_EQ(HudText("level"), "Safe area: 2");
+    EXPECT_EQ(LevelText(), "Safe area: 2");
 
     // A quit within the pause keeps the level and the grown size.
     player.Wait(0.5f);
@@ -373,9 +380,10 @@ TEST_F(WholeGame, AutoplayAcceptsTheConsentPagesThroughTheComicAndClosesWindowsO
     EXPECT_EQ(ComicSteps(player), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
 
     // A window opened over the map is closed by its own button.
-    SceneObject* canvas = Scenes::Root().FindDescendant("hud canvas");
-    ASSERT_NE(canvas, nullptr);
-    OpenCloseSelf& window = BuildWindow(*canvas, "notice", "Main/btn_home", {400, 500});
+    SceneObject& canvas = Scenes::Root().AddChild("notices");
+    canvas.Add<UiRect>();
+    canvas.Add<Canvas>(50);
+    OpenCloseSelf& window = BuildWindow(canvas, "notice", "Main/btn_home", {400, 500});
     window.Open();
     ASSERT_TRUE(WaitToSee(player, "notice/close"));
     player.Autoplay(3);
