@@ -105,7 +105,7 @@ void PutNight(Hud& hud) {
     hud.nightText = &AddText(*hud.night, "countdown", {0.5f, 1}, {20, -17}, {220, 26}, 19);
     hud.nightSlider = &Element(*hud.night, "night slider", {0.5f, 0}, {20, 16}, {220, 12}).Add<Slider>(Skins::kPurple);
     hud.skipHolder = &Element(*hud.night, "skip", {0.5f, 0}, {0, -40}, {0, 0});
-    hud.skipButton = &TextButton(*hud.skipHolder, "skip button", "hud/skip", {0.5f, 0.5f}, {0, 0}, {170, 52},
+    hud.skipButton = &TextButton(*hud.skipHolder, "skip button", "hud/skip_night", {0.5f, 0.5f}, {0, 0}, {170, 52},
                                  Skins::kPurple, "Main/btn_skip_night");
     hud.night->SetActive(false);
 }

@@ -27,6 +27,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Content.h"
 #include "platform/core/Format.h"
+#include "platform/input/TapTarget.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
