@@ -287,9 +287,12 @@ TEST_F(WholeGame, AFullResetForgetsEverythingAndAsksForConsentAgain) {
     player.Start();
     ASSERT_TRUE(WaitForScene(player, kFirstMap, 5));
 
-    // Until the settings window has its button, the reset is called as that button will call it.
-    SceneObject& holder = Scenes::Root().AddChild("reset");
-    holder.Add<FullGameReset>().GameReset();
+    player.Tap("hud/settings");
+    player.Wait(1);
+    player.Tap("settings/reset");
+    player.Wait(1);
+    EXPECT_EQ(Clock().DaysCounter(), 7) << "nothing is lost before the answer";
+    player.Tap("confirm reset/yes");
     ASSERT_TRUE(WaitForScene(player, kLoading, 2));
     ASSERT_TRUE(WaitToSee(player, "consent/accept")) << "asked again within the same run";
     EXPECT_FALSE(Has(player, kConsentKey));
