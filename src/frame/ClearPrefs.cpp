@@ -1,5 +1,6 @@
 #include "frame/ClearPrefs.h"
 
+#include "economy/Tickets.h"
 #include "platform/clients/CrashReports.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Scenes.h"
@@ -44,7 +45,7 @@ std::vector<std::pair<std::string, PrefsType>> ClearPrefs::KeepList() {
         }
     }
     for (const char* key : {"GEMS_AMOUNT", "CurrencyLoot_Rune", "CurrencyLoot_Potion", "CurrencyLoot_Pills",
-                            "CurrencyLoot_Scroll", "KEYS_AMOUNT", "energy_amount", "tickets"}) {
+                            "CurrencyLoot_Scroll", "KEYS_AMOUNT", "energy_amount", Tickets::kTicketsKey}) {
         add(key);
     }
     for (const char* key : {"CURRENT_ID_TUTOR", "TUTORIAL_DONE"}) add(key);
