@@ -4,11 +4,15 @@
 
 #include "platform/scene/Component.h"
 
-/// The red title over the screen while a world event runs.
+class Text;
+
+/// The red title over the screen while a world event runs. It stays out of the part of the interface that events hide.
 class AlertEventText : public Component {
 public:
-    // Writes the title and shows it; comes with the world events.
-    void Show(const std::string& /*title*/) {}
-    // Hides the title; comes with the world events.
-    void Hide() {}
+    // Set by the scene.
+    Ref<Text> _alertText;
+
+    /// Writes the title and shows the alert.
+    void Show(const std::string& title);
+    void Hide();
 };

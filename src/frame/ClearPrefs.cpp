@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "characters/CharactersContainer.h"
+#include "economy/Tickets.h"
 #include "frame/ComicsAnimation.h"
 #include "frame/DayNightModel.h"
 #include "frame/LoadNextLocation.h"
@@ -52,7 +53,7 @@ std::vector<std::pair<std::string, PrefsType>> ClearPrefs::KeepList() {
         }
     }
     for (const char* key : {"GEMS_AMOUNT", "CurrencyLoot_Rune", "CurrencyLoot_Potion", "CurrencyLoot_Pills",
-                            "CurrencyLoot_Scroll", "KEYS_AMOUNT", "energy_amount", "tickets"}) {
+                            "CurrencyLoot_Scroll", "KEYS_AMOUNT", "energy_amount", Tickets::kTicketsKey}) {
         add(key);
     }
     for (std::string_view key : {TutorList::kCurrentStepKey, TutorList::kTutorialDoneKey}) add(key);

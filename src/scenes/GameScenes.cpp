@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "characters/AnimationBehaviours.h"
+#include "frame/RotationActivator.h"
 #include "platform/core/Content.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/LoadingScene.h"
@@ -23,6 +24,7 @@ constexpr int kLoadingScene = 0;
 
 void RegisterAll() {
     RegisterAnimationBehaviours();
+    AnimatorBehaviours::Register<RotationActivator>("RotationActivator");
     Scenes::Register({kLoadingScene, "loading",
                       [](SceneAssembly& assembly) { AssembleLoadingScene(assembly, Content::Load("loading.yaml")); }});
     for (const Named& scene : kMaps) {

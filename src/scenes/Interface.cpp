@@ -1,5 +1,6 @@
 #include "scenes/Interface.h"
 
+#include "events/AlertEventText.h"
 #include "frame/ActionMessage.h"
 #include "frame/CanvasUIScreens.h"
 #include "frame/DialogueUI.h"
@@ -28,6 +29,14 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
     Filled(blocked, "icon", 10).Add<Image>("🔒");
     blocked.SetActive(false);
     screens._iconBlockControl = blocked;
+
+    // The red title of a world event, under the counters.
+    SceneObject& alert = Element(canvas, "alert title", Vec2{0.5f, 1}, Vec2{0, -190}, {260, 54});
+    alert.Add<Panel>(PanelStyle::Button(Skins::kRed, 20))._catchesTouches = false;
+    AlertEventText& title = alert.Add<AlertEventText>();
+    title._alertText = Label(Filled(alert, "text", 8), "", 24);
+    alert.SetActive(false);
+    screens._alertTitle = title;
 
     GlobalClick& taps = root.AddChild("taps").Add<GlobalClick>();
     taps._screens = screens;

@@ -27,6 +27,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Content.h"
 #include "platform/core/Format.h"
+#include "platform/input/TapTarget.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/Elements.h"
+#include "scenes/Hud.h"
 #include "scenes/Interface.h"
 
 namespace {
@@ -62,72 +64,6 @@ void CheckClock(const Data& clock, const DayNightModel& model, float skipShowing
         clock.Fail("the night must outlast the skip button by more than 11 s");
     }
     if (model.timerForPlane > 10) clock.Fail("the plane lead must be at most 10 s");
-}
-
-Text& AddText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize) {
-    return Element(parent, name, anchor, position, size).Add<Text>(std::string{}, fontSize);
-}
-
-Button& AddButton(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, const Skin& skin,
-                  const std::string& key) {
-    SceneObject& object = Element(parent, name, anchor, position, size);
-    object.Add<Panel>(PanelStyle::Button(skin));
-    Button& button = object.Add<Button>();
-    Filled(object, "label").Add<Text>(std::string{}, 20).SetKey(key);
-    return button;
-}
-
-struct Hud {
-    SceneObject* root = nullptr;  // hidden by the screen modes of events
-    Slider* territoryBar = nullptr;
-    Text* levelText = nullptr;
-    Slider* daySlider = nullptr;
-    Text* dayText = nullptr;
-    SceneObject* moon = nullptr;
-    SceneObject* night = nullptr;  // the night HUD, outside the root
-    Text* nightText = nullptr;
-    Slider* nightSlider = nullptr;
-    SceneObject* skipHolder = nullptr;
-    Button* skipButton = nullptr;
-    Button* homeButton = nullptr;
-    SceneObject* homeHolder = nullptr;
-};
-
-/// The heads-up display of the territory and the clock, along the top of the screen within its safe area.
-Hud PutHud(SceneObject& root) {
-    Hud hud;
-    SceneObject& canvas = root.AddChild("hud canvas");
-    canvas.Add<UiRect>().Stretch();
-    canvas.Add<Canvas>();
-    hud.root = &Element(canvas, "hud", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    hud.root->Get<UiRect>().Stretch();
-
-    SceneObject& territory = Element(*hud.root, "territory", {0.5f, 1}, {0, -58}, {300, 56});
-    territory.Add<Panel>(PanelStyle::Pill());
-    hud.levelText = &AddText(territory, "level", {0.5f, 1}, {0, -14}, {280, 24}, 18);
-    hud.territoryBar = &Element(territory, "bar", {0.5f, 0}, {0, 14}, {270, 14}).Add<Slider>(Skins::kGreen);
-
-    SceneObject& day = Element(*hud.root, "day", {0.5f, 1}, {0, -118}, {220, 44});
-    day.Add<Panel>(PanelStyle::Pill());
-    hud.dayText = &AddText(day, "day number", {0.5f, 0.5f}, {-60, 0}, {90, 30}, 18);
-    hud.daySlider = &Element(day, "day slider", {0.5f, 0.5f}, {40, 0}, {110, 12}).Add<Slider>(Skins::kOrange);
-    hud.moon = &Element(day, "moon", {1, 0.5f}, {-2, 0}, {26, 26});
-    hud.moon->Add<Panel>(PanelStyle::Flat(Color::Hex(0xFFF3B0), 13));
-
-    hud.homeHolder = &Element(*hud.root, "home", {1, 0}, {-60, 150}, {0, 0});
-    hud.homeButton =
-        &AddButton(*hud.homeHolder, "home button", {0.5f, 0.5f}, {0, 0}, {96, 56}, Skins::kBlue, "Main/btn_home");
-
-    // Outside the root: the night goes on through the events that hide the HUD.
-    hud.night = &Element(canvas, "night", {0.5f, 1}, {0, -178}, {300, 64});
-    hud.night->Add<Panel>(PanelStyle::Pill());
-    hud.nightText = &AddText(*hud.night, "countdown", {0.5f, 1}, {0, -16}, {280, 26}, 18);
-    hud.nightSlider = &Element(*hud.night, "night slider", {0.5f, 0}, {0, 16}, {270, 12}).Add<Slider>(Skins::kPurple);
-    hud.skipHolder = &Element(*hud.night, "skip", {0.5f, 0}, {0, -40}, {0, 0});
-    hud.skipButton = &AddButton(*hud.skipHolder, "skip button", {0.5f, 0.5f}, {0, 0}, {150, 52}, Skins::kPurple,
-                                "Main/btn_skip_night");
-    hud.night->SetActive(false);
-    return hud;
 }
 
 /// The main zone around the centre of the colony, published to shader slot 0.
@@ -287,7 +223,8 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map) {
     CanvasUIScreens& screens = hud.root->Parent()->Add<CanvasUIScreens>();
     screens._nightTimer = hud.night;
     screens._safeZoneDisplay = hud.root;
-    const MapInterface interface = PutMapInterface(root, *hud.root->Parent(), screens);
+    const MapInterface interface = PutMapInterface(root, *hud.canvas, screens);
+    PutSettings(root, hud);
 
     SceneObject& location = root.AddChild("location");
     LoadNextLocation& switcher = location.Add<LoadNextLocation>();

@@ -1,7 +1,14 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "frame/AnimationResource.h"
 #include "frame/CrystalBob.h"
 #include "frame/EffectTimers.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Content.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineTest.h"
 
@@ -35,6 +42,27 @@ TEST_F(Effects, AReshownParticleWaitsAnewBeforeHiding) {
     EXPECT_TRUE(sparks.IsActiveSelf()) << "0.5 s after the first wait would have ended";
     RunFor(1.1f);
     EXPECT_FALSE(sparks.IsActiveSelf());
+}
+
+TEST_F(Effects, AnAnimationReplaysFromItsStartEachTimeItsEffectIsShownAgain) {
+    const AnimationClip glow = ParseClip(Content::Parse("length: 1\nloop: true\n", "glow.yaml"), "glow");
+    const AnimatorController controller =
+        ParseController(Content::Parse("states: {Glow: {clip: glow}}\n", "effect.yaml"), "effect",
+                        [&](const std::string&) -> const AnimationClip& { return glow; });
+    Animator& animator = Root().AddChild("figure").Add<Animator>(controller);
+    RunFor(0.6f);
+
+    SceneObject& effect = Root().AddChild("effect");
+    AnimationResource& replay = effect.Add<AnimationResource>();
+    replay.animation = animator;
+    EXPECT_FALSE(replay.FirstRun());
+    EXPECT_NEAR(animator.NormalizedTime(), 0.6f, 0.02f) << "the first showing plays nothing";
+
+    effect.SetActive(false);
+    effect.SetActive(true);
+    EXPECT_NEAR(animator.NormalizedTime(), 0, 1e-5f) << "shown again: played from the start";
+    RunFor(0.3f);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.3f, 0.02f);
 }
 
 TEST_F(Effects, ASavedFlagShowsItsTarget) {

@@ -179,6 +179,8 @@ void TappableScene(SceneAssembly& scene) {
     Button& craft = button("hud/craft", {-100, 60});
     craft._onClick.Bind(craft, [] { Witness::seen.push_back("craft"); });
     button("hud/covered", {100, 60});
+    Button& reset = button("settings/reset", {-100, 200});
+    reset._onClick.Bind(reset, [] { Witness::seen.push_back("reset"); });
     SceneObject& cover = canvas.AddChild("cover");
     cover.Add<UiRect>(Vec2{0.5f, 0}, Vec2{100, 60}, Vec2{200, 120});
     cover.Add<Panel>();
@@ -188,7 +190,7 @@ void TappableScene(SceneAssembly& scene) {
 TEST_F(PlaytestDriver, TapsTargetsByNameWhereAPlayerWould) {
     Scenes::Register({0, "loading", TappableScene});
     Ok(R"(["start"])");
-    EXPECT_EQ(Ok(R"(["targets"])"), (nlohmann::json{"hud/craft", "world/stone"}));
+    EXPECT_EQ(Ok(R"(["targets"])"), (nlohmann::json{"hud/craft", "settings/reset", "world/stone"}));
 
     Ok(R"(["tap","hud/craft"])");
     EXPECT_EQ(std::count(Witness::seen.begin(), Witness::seen.end(), "craft"), 1);
@@ -235,6 +237,7 @@ TEST_F(PlaytestDriver, AutoplayTapsWhatIsShownByTouchesAlone) {
     Ok(R"(["start"])");
     Ok(R"(["autoplay",10])");
     EXPECT_GE(std::count(Witness::seen.begin(), Witness::seen.end(), "craft"), 3);
+    EXPECT_EQ(std::count(Witness::seen.begin(), Witness::seen.end(), "reset"), 0) << "a player keeps the save";
     EXPECT_TRUE(Ok(R"(["stats"])")["errors"].empty());
 }
 

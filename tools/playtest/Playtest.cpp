@@ -20,6 +20,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiElements.h"
 #include "platform/ui/UiRect.h"
@@ -62,6 +63,7 @@ Playtest::Playtest(Options options) : _options(std::move(options)), _random(_opt
     if (_options.fps < 1 || _options.fps > 1000) throw CommandError("fps must be from 1 to 1000");
     Device::Facts facts = Device::Get();
     facts.cheats = _options.cheats;
+    if (!_options.language.empty()) facts.language = _options.language;
     Device::Set(facts);
     // Links are noted, never opened: nothing leaves the machine in a test.
     Device::SetUrlOpener([](const std::string& url) { Log::Info("a link would open: " + url); });
@@ -124,6 +126,8 @@ void Playtest::Restart() {
 }
 
 std::unique_ptr<Engine> Playtest::MakeEngine() const {
+    // Each launch is a new process to the game: the texts and the language are read again, from this save and device.
+    Localization::Reset();
     return std::make_unique<Engine>(EngineOptions{.dataFolder = _options.dataFolder,
                                                   .seed = _options.seed,
                                                   .display = false,
@@ -202,25 +206,45 @@ void Playtest::Autoplay(float seconds) {
     RequireRunning("autoplay");
     const double end = _elapsed + seconds;
     while (_elapsed < end && !_quit) {
-        const std::vector<std::string> shown = Targets();
-        if (shown.empty()) {
+        // With nothing worth a tap, as while the consent window is on its way, the player waits.
+        const std::string pick = PickSensibly(Targets());
+        if (pick.empty()) {
             Frames(_options.fps / 2);
             continue;
         }
-        Tap(PickSensibly(shown));
+        Tap(pick);
         Frames(_options.fps / 3);
     }
 }
 
+namespace {
+
+/// A name as it stands, or, for a pattern that starts with '/', any name that ends with it.
+bool Matches(std::string_view name, std::string_view wanted) {
+    return name == wanted || (wanted.front() == '/' && name.ends_with(wanted));
+}
+
+}  // namespace
+
 std::string Playtest::PickSensibly(const std::vector<std::string>& shown) {
     // What a player does first: answers what the game asks, then closes windows, then plays.
     static constexpr std::string_view kFirst[] = {"consent/accept", "comics/next", "/claim", "/confirm", "/close"};
+    // What a player at play leaves alone: links out of the game and the wiping of the save.
+    static constexpr std::string_view kNever[] = {"/privacy", "/terms", "/reset", "/full_reset"};
     for (std::string_view wanted : kFirst) {
         for (const std::string& name : shown) {
-            if (name == wanted || (wanted.front() == '/' && name.ends_with(wanted))) return name;
+            if (Matches(name, wanted)) return name;
         }
     }
-    return shown[static_cast<std::size_t>(_random.IntExclusive(0, static_cast<int>(shown.size())))];
+    std::vector<std::string> playable;
+    for (const std::string& name : shown) {
+        if (std::none_of(std::begin(kNever), std::end(kNever),
+                         [&](std::string_view never) { return Matches(name, never); })) {
+            playable.push_back(name);
+        }
+    }
+    if (playable.empty()) return {};
+    return playable[static_cast<std::size_t>(_random.IntExclusive(0, static_cast<int>(playable.size())))];
 }
 
 void Playtest::Set(std::string_view key, const PrefValue& value) {

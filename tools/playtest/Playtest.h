@@ -39,6 +39,7 @@ public:
         Vec2 size{540, 1080};  // pixels
         int fps = 60;
         bool cheats = false;
+        std::string language;  // the device's two-letter language; the machine's default when empty
     };
 
     explicit Playtest(Options options);
@@ -98,6 +99,7 @@ private:
     std::vector<ShownTarget> ShownTargets() const;
     std::optional<ShownTarget> FindTarget(std::string_view name) const;
     std::string Dispatch(const struct Command& command);
+    /// The target a sensible player taps next among those shown; empty when none is worth a tap.
     std::string PickSensibly(const std::vector<std::string>& shown);
 
     Options _options;

@@ -1,4 +1,5 @@
 // Runs the game from a script: one JSON command a line on standard input, one reply a line on standard output.
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -32,6 +33,13 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->capture_default_str();
     app.add_flag("--cheats", options.cheats, "The developer's keys and buttons");
+    app.add_option("--language", options.language, "The device's two-letter language, such as es")
+        ->type_name("LL")
+        ->check([](const std::string& code) {
+            const bool letters = code.size() == 2 && std::islower(static_cast<unsigned char>(code[0])) &&
+                                 std::islower(static_cast<unsigned char>(code[1]));
+            return letters ? std::string{} : std::string{"a language is two lower-case letters"};
+        });
     try {
         app.parse(argc, argv);
         const std::optional<Vec2> parsed = Screen::ParseSize(size);

@@ -102,6 +102,28 @@ void Animator::Rebind() {
     if (_model) BindModel(*_model);
 }
 
+void Animator::Play(std::string_view stateName) {
+    const int state = stateName.empty() ? _controller->defaultState : _controller->FindState(stateName);
+    if (state < 0) {
+        Errors::Report(Object().Path() + " (" + _controller->name + ") has no state \"" + std::string{stateName} +
+                       "\"");
+        return;
+    }
+    const unsigned generation = ++_generation;
+    if (_entered) {
+        for (auto& behaviour : _behaviours[_current.state]) {
+            Errors::Guard([&] { behaviour->OnStateExit(*this); });
+            if (_generation != generation) return;  // an exit reset the animator
+        }
+    }
+    _current = Playing{state};
+    _fading.clear();
+    _fadeProgress = 1;
+    _fadeSeconds = 0;
+    _rootDelta = Vec3{0};
+    EnterCurrent();
+}
+
 void Animator::ResetState() {
     for (std::size_t i = 0; i < _values.size(); ++i) _values[i] = _controller->parameters[i].defaultValue;
     _current = Playing{_controller->defaultState};

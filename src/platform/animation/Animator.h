@@ -65,6 +65,9 @@ public:
 
     /// Back to the default state, with every parameter at its default and no fade.
     void Rebind();
+    /// Plays the named state, the default one when none is named, from its start and without a fade; the parameters
+    /// keep their values. The state left runs its exit steps. An unknown state is reported and nothing changes.
+    void Play(std::string_view stateName = {});
 
     /// Root motion goes to a `RootMotionReceiver` on this object or its parent; without one it moves this object,
     /// unless that is switched off here.

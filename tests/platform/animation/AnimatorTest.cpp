@@ -389,6 +389,39 @@ transitions: [{from: A, to: B, when: [Go], fade: 0.1}]
               (std::vector<std::string>{"enter A", "update A", "update A", "exit A", "enter B", "update B"}));
 }
 
+TEST_F(AnimatorTransitions, PlayStartsAStateAgainFromItsStartAndKeepsTheParameters) {
+    AnimatorBehaviours::Register<Noting<'A'>>("NotingA");
+    AnimatorBehaviours::Register<Noting<'C'>>("NotingC");
+    const auto& controller = AddController(R"(
+parameters: {Go: trigger, Ready: bool}
+states: {C: {clip: c, behaviours: [NotingC]}, A: {clip: a, behaviours: [NotingA]}}
+transitions: [{from: A, to: C, when: [Go], fade: 0.2}]
+)");
+    Animator& animator = AddAnimated(controller);
+    animator.SetBool("Ready", true);
+    RunFor(0.6f);
+    _heard.clear();
+    Journal::Lines().clear();
+
+    animator.Play();
+    EXPECT_TRUE(animator.IsInState("C"));
+    EXPECT_EQ(Journal::Lines(), (std::vector<std::string>{"exit C", "enter C"}));
+    EXPECT_TRUE(animator.GetBool("Ready")) << "unlike a rebind";
+    RunFor(0.45f);
+    EXPECT_TRUE(_heard.empty()) << "the clip's middle is not reached yet: it started again";
+    RunFor(0.1f);
+    EXPECT_EQ(_heard, (std::vector<std::string>{"InC"}));
+
+    animator.Play("A");
+    EXPECT_TRUE(animator.IsInState("A"));
+    EXPECT_FALSE(animator.IsInTransition());
+    animator.Play("Nowhere");
+    EXPECT_TRUE(animator.IsInState("A"));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Nowhere"), std::string::npos);
+}
+
 TEST_F(AnimatorTransitions, AnUnregisteredBehaviourIsReported) {
     const auto& controller = AddController("states: {A: {clip: a, behaviours: [NobodyWroteThis]}}\n");
     AddAnimated(controller);

@@ -1,0 +1,213 @@
+#include "scenes/Hud.h"
+
+#include <string>
+
+#include "frame/ClearPrefs.h"
+#include "frame/FPSCounter.h"
+#include "frame/HudViews.h"
+#include "frame/OpenCloseSelf.h"
+#include "frame/PlayHaptic.h"
+#include "frame/SoundButtons.h"
+#include "platform/input/TapTarget.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/Elements.h"
+#include "scenes/Interface.h"
+
+namespace {
+
+// Units from the top of the safe area to the first row, and between rows.
+constexpr float kTopMargin = 12;
+constexpr float kSide = 12;
+constexpr float kSideButton = 56;
+// The pills of the counters: ink at 74%.
+constexpr Color kPillColor = Color::Hex(0x211840, 0.74f);
+
+PanelStyle CounterPill() { return PanelStyle::Flat(kPillColor, 17); }
+
+Text& AddText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize) {
+    return Label(Element(parent, name, anchor, position, size), "", fontSize);
+}
+
+/// A button of the look with an emoji icon and, under it, a label of `key` on the lip.
+Button& IconButton(SceneObject& parent, const std::string& name, const std::string& target, Vec2 anchor, Vec2 position,
+                   Vec2 size, const Skin& skin, const std::string& icon, const std::string& key,
+                   Image** iconOut = nullptr) {
+    SceneObject& object = Element(parent, name, anchor, position, size);
+    object.Add<Panel>(PanelStyle::Button(skin, 16, true));
+    if (!target.empty()) object.Add<TapTarget>(target);
+    Button& button = object.Add<Button>();
+    const bool labelled = !key.empty();
+    const float iconSize = labelled ? size.y * 0.55f : size.y * 0.7f;
+    SceneObject& iconObject =
+        Element(object, "icon", {0.5f, 0.5f}, {0, labelled ? size.y * 0.12f : 0}, {iconSize, iconSize});
+    Image& image = iconObject.Add<Image>(icon, 1.5f);
+    if (iconOut) *iconOut = &image;
+    if (labelled) Label(Element(object, "label", {0.5f, 0}, {0, 14}, {size.x - 8, 22}), "", 16).SetKey(key);
+    return button;
+}
+
+/// A wide button of the look with a centred label.
+Button& TextButton(SceneObject& parent, const std::string& name, const std::string& target, Vec2 anchor, Vec2 position,
+                   Vec2 size, const Skin& skin, const std::string& key) {
+    SceneObject& object = Element(parent, name, anchor, position, size);
+    object.Add<Panel>(PanelStyle::Button(skin, 18));
+    if (!target.empty()) object.Add<TapTarget>(target);
+    Button& button = object.Add<Button>();
+    Text& label = Label(Filled(object, "label", 6), "", 20);
+    if (!key.empty()) label.SetKey(key);
+    return button;
+}
+
+void PutTerritory(Hud& hud) {
+    SceneObject& top = *hud.root;
+    // The badge with the crystal of the light, and beside it the level line over the growth bar.
+    SceneObject& panel = Element(top, "territory", {0, 1}, {kSide + 40 + 110, -kTopMargin - 32}, {210, 50});
+    panel.Add<Panel>(CounterPill());
+    hud.levelText = &AddText(panel, "level", {0, 1}, {40 + 80, -14}, {160, 22}, 19);
+    hud.levelText->SetAlignment(HorizontalAlign::Left);
+    hud.territoryBar = &Element(panel, "bar", {0, 0}, {40 + 80, 13}, {160, 14}).Add<Slider>(Skins::kGreen);
+
+    SceneObject& badge = Element(top, "level badge", {0, 1}, {kSide + 32, -kTopMargin - 32}, {64, 64});
+    badge.Add<Panel>(PanelStyle::Button(Skins::kBlue, 20));
+    Element(badge, "crystal", {0.5f, 0.5f}, {0, 2}, {40, 40}).Add<Image>("💎", 1.5f);
+}
+
+void PutDay(Hud& hud) {
+    SceneObject& day = Element(*hud.root, "day", {0.5f, 1}, {0, -kTopMargin - 64 - 12 - 18}, {300, 36});
+    day.Add<Panel>(CounterPill());
+    hud.dayText = &AddText(day, "day number", {0, 0.5f}, {52, 0}, {86, 26}, 19);
+    hud.daySlider = &Element(day, "day slider", {0, 0.5f}, {100 + 88, 0}, {170, 12}).Add<Slider>(Skins::kOrange);
+    Element(day, "sun", {0, 0.5f}, {100, 0}, {30, 30}).Add<Image>("☀️", 1.5f);
+    hud.moon = &Element(day, "moon", {1, 0.5f}, {-14, 0}, {28, 28});
+    hud.moon->Add<Image>("🌙", 1.5f);
+    hud.moon->SetActive(false);
+}
+
+void PutUnitCount(Hud& hud) {
+    SceneObject& pill = Element(*hud.root, "units", {0, 1}, {kSide + 48, -kTopMargin - 64 - 12 - 18}, {96, 36});
+    pill.Add<Panel>(CounterPill());
+    Element(pill, "icon", {0, 0.5f}, {4 + 15, 0}, {34, 34}).Add<Image>("👷", 1.5f);
+    hud.unitCount = &AddText(pill, "count", {0, 0.5f}, {40 + 26, 0}, {52, 26}, 19);
+    hud.unitCount->SetAlignment(HorizontalAlign::Left);
+    pill.Add<UnitBalanceView>()._text = hud.unitCount;
+}
+
+void PutNight(Hud& hud) {
+    // Outside the root: the night goes on through the events that hide the HUD.
+    hud.night = &Element(*hud.canvas, "night", {0.5f, 1}, {0, -kTopMargin - 64 - 12 - 36 - 12 - 32}, {300, 64});
+    hud.night->Add<Panel>(CounterPill());
+    Element(*hud.night, "moon", {0, 0.5f}, {30, 0}, {36, 36}).Add<Image>("🌙", 1.5f);
+    hud.nightText = &AddText(*hud.night, "countdown", {0.5f, 1}, {20, -17}, {220, 26}, 19);
+    hud.nightSlider = &Element(*hud.night, "night slider", {0.5f, 0}, {20, 16}, {220, 12}).Add<Slider>(Skins::kPurple);
+    hud.skipHolder = &Element(*hud.night, "skip", {0.5f, 0}, {0, -40}, {0, 0});
+    hud.skipButton = &TextButton(*hud.skipHolder, "skip button", "hud/skip_night", {0.5f, 0.5f}, {0, 0}, {170, 52},
+                                 Skins::kPurple, "Main/btn_skip_night");
+    hud.night->SetActive(false);
+}
+
+/// A settings switch: the icon button in the window, its component on `keeper`, which stays shown, so that the saved
+/// state holds from the first frame.
+template <class Toggle>
+void PutToggle(SceneObject& keeper, SceneObject& row, const std::string& name, float x, const char* on, const char* off,
+               const char* key, void (Toggle::*flip)()) {
+    Image* icon = nullptr;
+    Button& button =
+        IconButton(row, name, "settings/" + name, {0.5f, 0.5f}, {x, 0}, {104, 104}, Skins::kBlue, on, key, &icon);
+    Toggle& toggle = keeper.Add<Toggle>();
+    toggle._image = *icon;
+    toggle._icons = {on, off};
+    button._onClick.Add(&toggle, flip);
+}
+
+void PutLanguages(SceneObject& canvas, SettingsWindow& settings) {
+    SceneObject* page = nullptr;
+    OpenCloseSelf& window = BuildWindow(canvas, "languages", "Main/settings_language", {400, 330}, &page);
+    settings._languageWindow = window;
+    const std::pair<const char*, const char*> languages[] = {{"en", "English"}, {"es", "Español"}};
+    float y = 40;
+    for (auto [code, name] : languages) {
+        Button& button = TextButton(*page, std::string{"lang "} + code, std::string{"languages/"} + code, {0.5f, 0.5f},
+                                    {0, y}, {260, 64}, Skins::kBlue, "");
+        button.Object().FindDescendant("label")->Get<Text>().SetText(name);
+        // The current language is the orange one.
+        button.Object().Get<Panel>()._selectedStyle = PanelStyle::Button(Skins::kOrange, 18);
+        LangButtonColor& mark = button.Object().Add<LangButtonColor>();
+        mark._button = button;
+        mark._language = code;
+        y -= 84;
+    }
+}
+
+}  // namespace
+
+Hud PutHud(SceneObject& root) {
+    Hud hud;
+    hud.canvas = &root.AddChild("hud canvas");
+    hud.canvas->Add<UiRect>().Stretch();
+    hud.canvas->Add<Canvas>();
+    hud.root = &Filled(*hud.canvas, "hud");
+
+    PutTerritory(hud);
+    PutDay(hud);
+    PutUnitCount(hud);
+    hud.settingsButton = &IconButton(*hud.root, "settings button", "hud/settings", {1, 1},
+                                     {-kSide - kSideButton / 2, -kTopMargin - kSideButton / 2},
+                                     {kSideButton, kSideButton}, Skins::kBlue, "⚙️", "");
+
+    hud.homeHolder = &Element(*hud.root, "home", {1, 0}, {-kSide - 48, 230}, {0, 0});
+    hud.homeButton = &IconButton(*hud.homeHolder, "home button", "hud/home", {0.5f, 0.5f}, {0, 0}, {86, 76},
+                                 Skins::kBlue, "🏠", "Main/btn_home");
+    // Shown by its own check once the camera has left home, not on the first frames of the map.
+    hud.homeButton->Object().SetActive(false);
+    PutNight(hud);
+    return hud;
+}
+
+OpenCloseSelf& PutSettings(SceneObject& root, Hud& hud) {
+    SceneObject& canvas = *hud.canvas;
+    SceneObject* page = nullptr;
+    OpenCloseSelf& window = BuildWindow(canvas, "settings", "Main/settings", {460, 480}, &page);
+    SceneObject& keeper = window.Object();
+    SettingsWindow& settings = keeper.Add<SettingsWindow>();
+    hud.settingsButton->_onClick.Add(&window, &OpenCloseSelf::Open);
+
+    // The device's vibration entry point, so that the switch has something to turn.
+    if (!PlayHaptic::instance) root.AddChild("haptics").Add<PlayHaptic>();
+
+    SceneObject& toggles = Element(*page, "toggles", {0.5f, 1}, {0, -110}, {420, 110});
+    PutToggle(keeper, toggles, "music", -130, "🎵", "🔇", "Main/settings_music", &BtnMusic::BtnSoundOnOff);
+    PutToggle(keeper, toggles, "sound", 0, "🔊", "🔈", "Main/settings_sound", &BtnSound::BtnSoundOnOff);
+    PutToggle(keeper, toggles, "vibration", 130, "📳", "📴", "Main/settings_vibro", &BtnVibro::BtnVibroOnOff);
+
+    Button& language = TextButton(*page, "language", "settings/language", {0.5f, 1}, {0, -238}, {300, 64},
+                                  Skins::kGreen, "Main/settings_language");
+    language._onClick.Add(&settings, &SettingsWindow::OpenWindowUI);
+    PutLanguages(canvas, settings);
+
+    // The full reset asks first.
+    Button& reset = TextButton(*page, "reset", "settings/reset", {0.5f, 1}, {0, -322}, {300, 64}, Skins::kRed,
+                               "Main/settings_reset");
+    SceneObject* confirmPage = nullptr;
+    OpenCloseSelf& confirm = BuildWindow(canvas, "confirm reset", "Main/settings_reset", {420, 340}, &confirmPage);
+    reset._onClick.Add(&confirm, &OpenCloseSelf::Open);
+    Text& question =
+        Label(Element(*confirmPage, "question", {0.5f, 1}, {0, -110}, {360, 110}), "", 20, kPageText, false);
+    question.SetWrap(true);
+    question.SetKey("Main/reset_question");
+    FullGameReset& full = confirm.Object().Add<FullGameReset>();
+    Button& yes = TextButton(*confirmPage, "yes", "confirm reset/yes", {0.5f, 0}, {-90, 60}, {160, 64}, Skins::kRed,
+                             "Main/btn_reset_yes");
+    yes._onClick.Add(&full, &FullGameReset::GameReset);
+    Button& no = TextButton(*confirmPage, "no", "confirm reset/no", {0.5f, 0}, {90, 60}, {160, 64}, Skins::kGreen,
+                            "Common/cancel");
+    no._onClick.Add(&confirm, &OpenCloseSelf::Close);
+
+    Text& version = Label(Element(*page, "version", {0.5f, 0}, {0, 30}, {300, 24}), "", 15, kPageText, false);
+    keeper.Add<VersionApp>()._text = version;
+    return window;
+}

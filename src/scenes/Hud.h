@@ -1,0 +1,37 @@
+#pragma once
+
+class Button;
+class OpenCloseSelf;
+class SceneObject;
+class Slider;
+class Text;
+
+/// The pieces of the map's heads-up display that the frame wires to its subsystems.
+struct Hud {
+    SceneObject* canvas = nullptr;
+    SceneObject* root = nullptr;  // hidden by the screen modes of events
+    Slider* territoryBar = nullptr;
+    Text* levelText = nullptr;
+    Slider* daySlider = nullptr;
+    Text* dayText = nullptr;
+    SceneObject* moon = nullptr;
+    SceneObject* night = nullptr;  // the night HUD, outside the root
+    Text* nightText = nullptr;
+    Slider* nightSlider = nullptr;
+    SceneObject* skipHolder = nullptr;
+    Button* skipButton = nullptr;
+    Button* homeButton = nullptr;
+    SceneObject* homeHolder = nullptr;
+    Text* unitCount = nullptr;
+    Button* settingsButton = nullptr;
+};
+
+/// The heads-up display along the top of the screen: the territory bar with its badge, the day slider with sun and
+/// moon, the unit count and the settings button; the home button low on the right; the night timer with its skip
+/// button outside the root.
+Hud PutHud(SceneObject& root);
+
+/// The settings window, opened by the HUD's settings button: music, sound and vibration switches, the language
+/// sub-window, the version, and the full reset behind a confirmation. The switches apply their saved state on the
+/// map's first frame, while the window is still closed.
+OpenCloseSelf& PutSettings(SceneObject& root, Hud& hud);
