@@ -140,7 +140,7 @@ TEST_F(Clock, RunsADayAndANightInOrder) {
     EXPECT_EQ(clock->Phase(), CurrentTypeOfTime::Night);
     EXPECT_TRUE(timer->Object().IsActive()) << "the night HUD shows";
     EXPECT_EQ(indicator->iconMoon->IsActiveSelf(), true);
-    EXPECT_EQ(timer->textTimer->Value(), "Night falls 00:20");
+    EXPECT_EQ(timer->textTimer->Value(), "Dawn in 00:20");
     EXPECT_FALSE(zone->IsActive());
     RunFor(1.5f, kTickFrame);
     EXPECT_EQ(zone->Distance(), 0) << "the main zone collapses within a second";
