@@ -21,7 +21,7 @@ constexpr float kCollapsedSize = 0.1f;  // the main zone before its first activa
 constexpr float kGrowSeconds = 2;
 constexpr float kSphereSeconds = 1;
 constexpr float kCrystalLiftHeight = 2;
-constexpr Vec3 kCrystalRest{0, 0.5f, 0};
+constexpr Vec3 kCrystalRest{0, CrystalBob::kRestHeight, 0};
 }  // namespace
 
 std::string FadingObject::DistanceKey(int id) { return kDistanceKeyPrefix + std::to_string(id); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CrystalBob.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Content.h"
 #include "platform/core/Random.h"
@@ -51,14 +52,27 @@ void AddParticles(SceneObject& object, const Data& particles) {
     at.Add<ParticleEffect>(kind == 0 ? ParticleSettings::Sparks() : ParticleSettings::Smoke(), true);
 }
 
+/// A model that bobs at its place, as the crystal does: it rests at a local height of 0.5 on a pivot below it.
+SceneObject& PutBobbing(SceneObject& parent, const std::string& model, Vec3 at, float yaw, float scale) {
+    SceneObject& pivot = parent.AddChild(model + " pivot", at - Vec3{0, CrystalBob::kRestHeight * scale, 0});
+    pivot.SetLocalRotation(Yaw(yaw));
+    pivot.SetLocalScale(scale);
+    SceneObject& object = PutModel(pivot, model, model, {0, CrystalBob::kRestHeight, 0}, 0, 1, false);
+    object.Add<CrystalBob>();
+    return object;
+}
+
 /// The things placed one by one: the ground, the fire, the crystal, the trees that frame the meadow.
 void PutProps(SceneObject& root, const Data& map) {
     SceneObject& props = root.AddChild("props");
     for (const Data& prop : map.Items("props")) {
-        prop.AllowOnly({"model", "at", "height", "yaw", "scale", "static", "lamp", "glow", "particles"});
+        prop.AllowOnly({"model", "at", "height", "yaw", "scale", "static", "bobs", "lamp", "glow", "particles"});
         const std::string& model = prop["model"].String();
-        SceneObject& object = PutModel(props, model, model, OnGround(prop["at"].Vector2(), prop.Float("height", 0)),
-                                       prop.Float("yaw", 0), prop.Float("scale", 1), prop.Bool("static", true));
+        const Vec3 at = OnGround(prop["at"].Vector2(), prop.Float("height", 0));
+        const float scale = prop.Float("scale", 1);
+        SceneObject& object = prop.Bool("bobs", false) ? PutBobbing(props, model, at, prop.Float("yaw", 0), scale)
+                                                       : PutModel(props, model, model, at, prop.Float("yaw", 0), scale,
+                                                                  prop.Bool("static", true));
         if (const Data* lamp = prop.Find("lamp")) AddLamp(object, *lamp);
         if (const Data* glow = prop.Find("glow")) AddGlow(object, *glow);
         if (const Data* particles = prop.Find("particles")) AddParticles(object, *particles);

@@ -11,6 +11,7 @@
 #include "frame/CameraController.h"
 #include "frame/CanvasUIScreens.h"
 #include "frame/ClearPrefs.h"
+#include "frame/CrystalBob.h"
 #include "frame/DayNightIndicator.h"
 #include "frame/DayNightModel.h"
 #include "frame/EventManager.h"
@@ -72,6 +73,7 @@ FadingObject& PutZone(SceneObject& root, const Data& zone) {
     SceneObject& object = root.AddChild("main zone", OnGround(zone["centre"].Vector2()));
     object.SetLocalScale(kZoneObjectScale);
     FadingObject& fading = object.Add<FadingObject>();
+    fading.cristal = root.FindInChildren<CrystalBob>(true);
     fading.startDistance = zone["startDistance"].Float();
     if (fading.startDistance <= 2) zone.Fail("the start distance must be above 2");
     fading.damage = zone.Int("damage", 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/CanvasUIScreens.h"
+#include "frame/CrystalBob.h"
 #include "frame/DayNightModel.h"
 #include "frame/FadingManager.h"
 #include "frame/FadingObject.h"
@@ -48,7 +49,12 @@ TEST_F(MapFrame, OnAFirstStartTheMainZoneOpensAndTheClockWaitsForTheTutorial) {
     Load();
     FadingManager& territory = *Registry().FadingManager();
     EXPECT_EQ(territory.CurrentLevel(), 1);
+    CrystalBob* crystal = territory.FadingObjectOf()->cristal;
+    ASSERT_NE(crystal, nullptr) << "the zone holds the map's crystal";
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(crystal->Object().LocalPosition().y, CrystalBob::kRestHeight) << "at rest while the zone waits";
     RunFor(3);
+    EXPECT_GT(crystal->Object().LocalPosition().y, CrystalBob::kRestHeight) << "lifted as the zone opened";
     EXPECT_FLOAT_EQ(territory.FadingObjectOf()->Distance(), 11.3f);
     EXPECT_FLOAT_EQ(ShaderGlobals::GetFloat("_VisDist0"), 11.3f);
     EXPECT_EQ(Registry().DayNightModel()->LocalTimer(), 0) << "no tick before the tutorial is done";
