@@ -15,32 +15,32 @@
 #include "platform/ui/UiRect.h"
 #include "services/RewardGetNewChar.h"
 
-void UnitBalanceView::OnStart() { Refresh(); }
+void UnitBalanceView::OnStart() { ChangeViewAmount(); }
 
 void UnitBalanceView::OnEnable() {
     _delay.Kill();
     _delay = After(kListenDelay, [this] {
         if (!IsRunning()) return;
         Listen();
-        Refresh();
+        ChangeViewAmount();
     });
 }
 
 void UnitBalanceView::OnDisable() {
     _delay.Kill();
     if (_listening && EventManager::Instance) {
-        EventManager::Instance->OnCountPlaybableCharactersChanged.Remove(this, &UnitBalanceView::Refresh);
+        EventManager::Instance->OnCountPlaybableCharactersChanged.Remove(this, &UnitBalanceView::ChangeViewAmount);
     }
     _listening = false;
 }
 
 void UnitBalanceView::Listen() {
     if (_listening || !EventManager::Instance) return;
-    EventManager::Instance->OnCountPlaybableCharactersChanged.Add(this, &UnitBalanceView::Refresh);
+    EventManager::Instance->OnCountPlaybableCharactersChanged.Add(this, &UnitBalanceView::ChangeViewAmount);
     _listening = true;
 }
 
-void UnitBalanceView::Refresh() {
+void UnitBalanceView::ChangeViewAmount() {
     const int count = CharactersContainer::instance ? CharactersContainer::instance->GetCharactersCount(true) : 0;
     if (_text) _text->SetText(std::to_string(count));
     if (RewardGetNewChar::instance) RewardGetNewChar::instance->CountCharsByContainer();
@@ -102,7 +102,7 @@ void SettingsWindow::CloseWindowUI() {
 }
 
 void SettingsWindow::HideRateUs() {
-    if (_rateUs) _rateUs->SetActive(false);
+    if (_rateUsPanel) _rateUsPanel->SetActive(false);
 }
 
 void LangButtonColor::OnEnable() {

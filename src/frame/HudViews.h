@@ -18,7 +18,8 @@ public:
 
     Ref<Text> _text;
 
-    void Refresh();
+    /// Writes the count and lets the summon offer recount.
+    void ChangeViewAmount();
 
 private:
     void OnStart() override;
@@ -65,7 +66,7 @@ public:
     /// Not 0 once the player has rated the game.
     static constexpr const char* kGameRatedKey = "game_rated";
 
-    Ref<SceneObject> _rateUs;
+    Ref<SceneObject> _rateUsPanel;
     Ref<OpenCloseSelf> _languageWindow;
 
     void OpenWindowUI();

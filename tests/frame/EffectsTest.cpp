@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "events/Flyingaircraft.h"
 #include "frame/AnimationResource.h"
 #include "frame/CrystalBob.h"
 #include "frame/EffectTimers.h"
@@ -9,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Content.h"
+#include "platform/physics/Collider.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineTest.h"
 
@@ -80,6 +82,37 @@ TEST_F(Effects, ASavedFlagShowsItsTarget) {
         activator.Destroy();
         Step();
     }
+}
+
+TEST_F(Effects, AnEffectHidesTwoSecondsAfterEachShowing) {
+    SceneObject& puff = Root().AddChild("puff");
+    puff.Add<OnEnableDeactivate>();
+    RunFor(1.9f);
+    EXPECT_TRUE(puff.IsActiveSelf());
+    RunFor(0.2f);
+    EXPECT_FALSE(puff.IsActiveSelf());
+    puff.SetActive(true);
+    RunFor(1.9f);
+    EXPECT_TRUE(puff.IsActiveSelf()) << "the earlier wait ended with the hiding";
+    RunFor(0.2f);
+    EXPECT_FALSE(puff.IsActiveSelf());
+}
+
+TEST_F(Effects, TheMapsEdgeHidesOnlyTheSupplyPlane) {
+    Root().AddChild("edge").Add<SphereCollider>(1.f).Object().Add<DisableObject>();
+    SceneObject& plane = Root().AddChild("plane", Vec3{5, 0, 0});
+    plane.Add<SphereCollider>(0.5f);
+    plane.Add<Flyingaircraft>();
+    SceneObject& bird = Root().AddChild("bird", Vec3{-5, 0, 0});
+    bird.Add<SphereCollider>(0.5f);
+    Step();
+    EXPECT_TRUE(plane.IsActiveSelf()) << "far from the edge";
+    plane.SetPosition(Vec3{0.5f, 0, 0});
+    bird.SetPosition(Vec3{-0.5f, 0, 0});
+    Step();
+    Step();
+    EXPECT_FALSE(plane.IsActiveSelf());
+    EXPECT_TRUE(bird.IsActiveSelf());
 }
 
 }  // namespace

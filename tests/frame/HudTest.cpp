@@ -197,4 +197,20 @@ TEST_F(Nudge, EveryTwentyFiveSecondsTheFirstButtonRisesAndSettlesUnlessItIsDisab
     EXPECT_FLOAT_EQ(Lift(first), 0) << "hiding it kills the nudge and puts the button back";
 }
 
+class RateUs : public EngineTest {};
+
+TEST_F(RateUs, TheSettingsHideTheRateUsPanelOnceTheGameIsRated) {
+    for (int rated : {0, 1, 5}) {
+        Prefs::SetInt(SettingsWindow::kGameRatedKey, rated);
+        SceneObject& panel = Root().AddChild("rate us");
+        SceneObject& window = Root().AddChild("settings");
+        window.Add<SettingsWindow>()._rateUsPanel = &panel;
+        Step();
+        EXPECT_EQ(panel.IsActiveSelf(), rated == 0) << rated;
+        window.Destroy();
+        panel.Destroy();
+        Step();
+    }
+}
+
 }  // namespace
