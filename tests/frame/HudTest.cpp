@@ -47,11 +47,7 @@ protected:
     void Tap(const std::string& name) { Tap(Find(name)); }
     void Tap(SceneObject& object) {
         ASSERT_TRUE(object.IsActive()) << object.Name() << " is not on screen";
-        const Vec2 at = object.Get<UiRect>().ScreenRect().Centre();
-        Input::QueueTouch(0, TouchPhase::Began, at);
-        Step();
-        Input::QueueTouch(0, TouchPhase::Ended, at);
-        Step();
+        TapAt(object.Get<UiRect>().ScreenRect().Centre());
         RunFor(1);
     }
 

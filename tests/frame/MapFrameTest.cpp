@@ -76,11 +76,7 @@ TEST_F(MapFrame, AfterTheTutorialANightFallsAndADayFollows) {
     Picture("map-night.png");
     // A tap on the skip button leaves 11 s of the night.
     SceneObject& skip = *Root().FindDescendant("skip button");
-    const Vec2 at = skip.Get<UiRect>().ScreenRect().Centre();
-    Input::QueueTouch(0, TouchPhase::Began, at);
-    Step();
-    Input::QueueTouch(0, TouchPhase::Ended, at);
-    Step();
+    TapAt(skip.Get<UiRect>().ScreenRect().Centre());
     EXPECT_FALSE(skip.IsActiveSelf());
     EXPECT_EQ(clock.LocalTimer(), clock.CurrentMaxTimer() - 11);
     RunFor(12, Time::kLongestFrame);

@@ -57,19 +57,7 @@ protected:
         PutMapInterface(Root(), canvas, screens);
         Step();
     }
-    void TapAt(Vec2 point) {
-        Input::QueueTouch(0, TouchPhase::Began, point);
-        Step();
-        Input::QueueTouch(0, TouchPhase::Ended, point);
-        Step();
-    }
-    void Tap(std::string_view name) {
-        Ui::LayOut();
-        for (const Ui::Target& target : Ui::Targets()) {
-            if (target.name == name && target.reachable) return TapAt(target.point);
-        }
-        FAIL() << name << " is not shown";
-    }
+    void Tap(std::string_view name) { TapShown(name); }
 };
 
 TEST_F(MapInterfaceTest, AWindowsBackdropSwallowsTapsAndItsCloseButtonClosesIt) {

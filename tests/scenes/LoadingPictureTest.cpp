@@ -44,18 +44,7 @@ protected:
         const std::size_t at = (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4;
         return {pixels.at(at), pixels.at(at + 1), pixels.at(at + 2)};
     }
-    void Tap(std::string_view name) {
-        Ui::LayOut();
-        for (const Ui::Target& target : Ui::Targets()) {
-            if (target.name != name || !target.reachable) continue;
-            Input::QueueTouch(0, TouchPhase::Began, target.point);
-            Step();
-            Input::QueueTouch(0, TouchPhase::Ended, target.point);
-            Step();
-            return;
-        }
-        FAIL() << name << " is not shown";
-    }
+    void Tap(std::string_view name) { TapShown(name); }
 };
 
 TEST_F(LoadingPictures, TheConsentWindowInEveryScript) {

@@ -44,18 +44,7 @@ protected:
         }
         return false;
     }
-    void Tap(std::string_view name) {
-        Ui::LayOut();
-        for (const Ui::Target& target : Ui::Targets()) {
-            if (target.name != name || !target.reachable) continue;
-            Input::QueueTouch(0, TouchPhase::Began, target.point);
-            Step();
-            Input::QueueTouch(0, TouchPhase::Ended, target.point);
-            Step();
-            return;
-        }
-        FAIL() << name << " is not shown";
-    }
+    void Tap(std::string_view name) { TapShown(name); }
     /// Frames until the scene of that index runs, at most `seconds` of real time.
     bool WaitForScene(int index, float seconds = 5) {
         for (float waited = 0; waited < seconds; waited += kFrame) {

@@ -5,11 +5,13 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/host/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Ui.h"
 
 EngineTest::EngineTest() {
     Log::SetQuiet(true);
     Errors::Clear();
-    // [Prefs] a save in memory, for the `services` part to hook in.
+    // Without a data folder the save lives in memory.
     _engine = std::make_unique<Engine>(EngineOptions{.dataFolder = {}, .seed = 1, .display = false});
 }
 
@@ -29,6 +31,21 @@ void EngineTest::RunFor(float seconds, float frame) {
     // A hair under a whole number of frames still counts as that number.
     const int frames = static_cast<int>(std::ceil(seconds / frame - 1e-4f));
     for (int at = 0; at < frames; ++at) Step(frame);
+}
+
+void EngineTest::TapAt(Vec2 point) {
+    Input::QueueTouch(0, TouchPhase::Began, point);
+    Step();
+    Input::QueueTouch(0, TouchPhase::Ended, point);
+    Step();
+}
+
+void EngineTest::TapShown(std::string_view name) {
+    Ui::LayOut();
+    for (const Ui::Target& target : Ui::Targets()) {
+        if (target.name == name && target.reachable) return TapAt(target.point);
+    }
+    ADD_FAILURE() << name << " is not shown";
 }
 
 std::vector<std::string> EngineTest::TakeErrors() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,10 @@ protected:
     SceneObject& Root() { return Scenes::Root(); }
     void Step(float seconds = kFrame);
     void RunFor(float seconds, float frame = kFrame);
+    /// A touch down in one frame and up in the next, as a finger taps.
+    void TapAt(Vec2 point);
+    /// Taps the centre of the shown interface button of that name; fails the test when none is shown.
+    void TapShown(std::string_view name);
     /// The errors reported so far, which then no longer fail the test.
     std::vector<std::string> TakeErrors();
 
