@@ -23,20 +23,12 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
 #include "services/TutorList.h"
-#include "support/EngineTest.h"
+#include "support/GameSceneTest.h"
 
 namespace {
 
-class Hud : public EngineTest {
+class Hud : public GameSceneTest {
 protected:
-    void Load() {
-        Screen::Set({540, 1080}, {Vec2{0}, Vec2{540, 1080}});
-        GameScenes::RegisterAll();
-        Scenes::Load(Scenes::IndexOf("map_1"));
-        Step();
-        Step();
-    }
-
     SceneObject& Find(const std::string& name) {
         SceneObject* found = Root().FindDescendant(name);
         EXPECT_NE(found, nullptr) << name;
@@ -64,7 +56,7 @@ protected:
 TEST_F(Hud, SavedSwitchesHoldFromTheFirstFrameAndATapFlipsAndSavesThem) {
     Prefs::SetInt(kSoundOnKey, 0);
     Prefs::SetInt(kVibroOnKey, 0);
-    Load();
+    Load("map_1");
     EXPECT_EQ(AudioListener::Volume(), 0) << "sound off before the settings are ever opened";
     EXPECT_FALSE(Haptics::IsEnabled());
 
@@ -85,7 +77,7 @@ TEST_F(Hud, SavedSwitchesHoldFromTheFirstFrameAndATapFlipsAndSavesThem) {
 
 TEST_F(Hud, TheFullResetAsksFirst) {
     Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
-    Load();
+    Load("map_1");
     Tap("settings button");
     Tap("reset");
     ASSERT_TRUE(Shown("confirm reset")) << "a confirmation comes first";
@@ -109,7 +101,7 @@ TEST_F(Hud, TheFullResetAsksFirst) {
 
 TEST_F(Hud, TheLanguageSwitchChangesTheTextsAndMarksItsButton) {
     Localization::SetLanguage("en");
-    Load();
+    Load("map_1");
     Tap("settings button");
     Text& title = Find("settings").FindDescendant("title")->FindDescendant("text")->Get<Text>();
     EXPECT_EQ(title.Value(), "Settings");
@@ -127,7 +119,7 @@ TEST_F(Hud, TheLanguageSwitchChangesTheTextsAndMarksItsButton) {
 }
 
 TEST_F(Hud, TheUnitCountFollowsTheRosterOnceItListens) {
-    Load();
+    Load("map_1");
     Text& count = Find("count").Get<Text>();
     EXPECT_EQ(count.Value(), "0");
     SceneObject& pill = Find("units");

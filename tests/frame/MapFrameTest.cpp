@@ -21,20 +21,12 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
 #include "services/TutorList.h"
-#include "support/EngineTest.h"
+#include "support/GameSceneTest.h"
 
 namespace {
 
-class MapFrame : public EngineTest {
+class MapFrame : public GameSceneTest {
 protected:
-    void Load() {
-        Screen::Set({540, 1080}, {Vec2{0}, Vec2{540, 1080}});
-        GameScenes::RegisterAll();
-        Scenes::Load(Scenes::IndexOf("map_1"));
-        Step();
-        Step();
-    }
-
     InstanceCollection& Registry() { return *InstanceCollection::Instance; }
 
     void Picture(const std::string& name) {
@@ -46,7 +38,7 @@ protected:
 };
 
 TEST_F(MapFrame, OnAFirstStartTheMainZoneOpensAndTheClockWaitsForTheTutorial) {
-    Load();
+    Load("map_1");
     FadingManager& territory = *Registry().FadingManager();
     EXPECT_EQ(territory.CurrentLevel(), 1);
     CrystalBob* crystal = territory.FadingObjectOf()->cristal;
@@ -65,7 +57,7 @@ TEST_F(MapFrame, AfterTheTutorialANightFallsAndADayFollows) {
     Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
     Prefs::SetInt("Is Level First Spawn", 1);
     Prefs::SetInt(DayNightModel::kCurrentTimeKey, 598);
-    Load();
+    Load("map_1");
     DayNightModel& clock = *Registry().DayNightModel();
     EXPECT_EQ(clock.LocalTimer(), 598);
     RunFor(2.5f, Time::kLongestFrame);
@@ -86,7 +78,7 @@ TEST_F(MapFrame, AfterTheTutorialANightFallsAndADayFollows) {
 
 TEST_F(MapFrame, TheClockGoesOnWhileARaidHidesTheHud) {
     Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
-    Load();
+    Load("map_1");
     Registry().CanvasUIScreens()->TurnOnRaidMode();
     Step();
     ASSERT_FALSE(Root().FindDescendant("hud")->IsActiveSelf());
@@ -97,7 +89,7 @@ TEST_F(MapFrame, TheClockGoesOnWhileARaidHidesTheHud) {
 
 TEST_F(MapFrame, ALevelUpGrowsTheZoneByTheCompletedLevelsRow) {
     Prefs::SetInt("Is Level First Spawn", 1);
-    Load();
+    Load("map_1");
     FadingManager& territory = *Registry().FadingManager();
     territory.AddProgress(1);
     territory.AddProgress(1);
@@ -110,7 +102,7 @@ TEST_F(MapFrame, FinishingTheLocationStartsTheOtherMapAfreshButKeepsTheKeptKeys)
     Prefs::SetInt("Is Level First Spawn", 1);
     Prefs::SetInt(DayNightModel::kDaysCounterKey, 5);
     Prefs::SetInt("tickets", 3);
-    Load();
+    Load("map_1");
     FadingManager& territory = *Registry().FadingManager();
     for (int craft = 0; craft < 2; ++craft) territory.AddProgress(1);
     RunFor(2.5f);

@@ -11,19 +11,13 @@
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/GameScenes.h"
-#include "support/EngineTest.h"
+#include "support/GameSceneTest.h"
 
 namespace {
 
-class Island : public EngineTest {
+class Island : public GameSceneTest {
 protected:
-    void SetUp() override {
-        Screen::Set({540, 1080}, {Vec2{0}, Vec2{540, 1080}});
-        GameScenes::RegisterAll();
-        Scenes::Load(Scenes::IndexOf("map_1"));
-        Step();
-        Step();
-    }
+    void SetUp() override { GameSceneTest::Load("map_1"); }
 };
 
 TEST_F(Island, StandsWholeFromItsData) {
