@@ -18,7 +18,11 @@ Vec3 AroundPlacer::CentralLookAtPoint() const {
     return centre ? centre->Position() : Position();
 }
 
-void AroundPlacer::AddChar(Character& character) { _characters.emplace_back(&character); }
+void AroundPlacer::AddChar(Character& character) {
+    // Entries of characters destroyed while inside go first, so the list does not grow over a long game.
+    std::erase_if(_characters, [](const Ref<Character>& entry) { return entry.Get() == nullptr; });
+    _characters.emplace_back(&character);
+}
 
 void AroundPlacer::RemoveChar(const Character& character) {
     const auto found = std::find_if(_characters.begin(), _characters.end(),
