@@ -1,0 +1,13 @@
+#pragma once
+
+#include "characters/Fighter.h"
+#include "characters/StateKind.h"
+
+/// The enemy.
+class Enemy : public Fighter {
+public:
+    // Remembers the running state and pauses it; comes with the enemies.
+    void PauseCurrentTask() {}
+    // Switches to its state of that kind; comes with the enemies.
+    void ChangeState(StateKind /*kind*/, bool /*exitFromPrevious*/) {}
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "characters/Fighter.h"
+#include "characters/StateKind.h"
+
+/// The guardian golem.
+class Golem : public Fighter {
+public:
+    // Remembers the running state and pauses it; comes with the golem.
+    void PauseCurrentTask() {}
+    // Switches to its state of that kind; comes with the golem.
+    void ChangeState(StateKind /*kind*/, bool /*exitFromPrevious*/) {}
+};
