@@ -3,11 +3,14 @@
 
 #include "economy/BuffsForGems.h"
 #include "economy/CraftManager.h"
+#include "economy/ResourcePresenter.h"
 #include "economy/ResourceStorage.h"
 #include "economy/ResourcesInstance.h"
 #include "economy/StorageDisplayQuantity.h"
 #include "frame/InstanceCollection.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -138,6 +141,30 @@ TEST_F(ResourceStorageTest, LookupsWalkTheStoragesInTheirOrderAndSeeUnlocksAtOnc
     Step();
     EXPECT_EQ(ResourcesInstance::Instance.Get(), &all);
     EXPECT_EQ(Root().FindDescendant("second resources"), nullptr);
+}
+
+TEST_F(ResourceStorageTest, TheHudCounterShowsStockOverCapacityAndWaitsForTheUnlock) {
+    ResourceStorage& storage = MakeStorage(ResourceType::Food, 12, 0);
+    storage._icon = "F";
+    SceneObject& counter = Root().AddChild("counter");
+    ResourceStorageView& view = counter.Add<ResourceStorageView>();
+    view._containerView = &counter;
+    view._quantity = &counter.AddChild("quantity").Add<Text>();
+    view._icon = &counter.AddChild("icon").Add<Image>();
+    SceneObject& presenterObject = Root().AddHiddenChild("presenter");
+    ResourcePresenter& presenter = presenterObject.Add<ResourcePresenter>();
+    presenter._storage = &storage;
+    presenter._storageView = &view;
+    presenterObject.SetActive(true);
+
+    storage.ApplyMaxAmountBuff();
+    EXPECT_FALSE(counter.IsActiveSelf());  // capacity 0
+    storage.UpgradeStorage(50, 1);
+    EXPECT_FALSE(counter.IsActiveSelf());  // the view never shows itself
+    storage.Unlock();
+    EXPECT_TRUE(counter.IsActiveSelf());
+    EXPECT_EQ(view.Quantity()->Value(), "12/50");
+    EXPECT_EQ(view.Icon()->_emoji, "F");
 }
 
 class StorageDisplayTest : public ResourceStorageTest {
