@@ -12,4 +12,8 @@ public:
     float _chestChanceBuff = 1;
     float _airDropBuff = 1;
     float _buffPrice = 1;
+
+    float StorageSizeBuff() const { return _storageSizeBuff; }
+    /// Raised when the storage-size multiplier changes.
+    Event<> OnStorageSizeBuffChanged;
 };

@@ -14,4 +14,6 @@ public:
     void SaveCurrentProgress() {}
     // Moves to the next step without saving it and shows that step's hint; comes with the tutorial.
     void DontSaveAndShowNext() {}
+    // Shows the hint of the current step; comes with the tutorial.
+    void ShowNextHint() {}
 };
