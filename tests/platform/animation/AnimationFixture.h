@@ -8,9 +8,14 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationEvents.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorBehaviour.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/Content.h"
 #include "platform/core/Errors.h"
+#include "platform/input/Screen.h"
+#include "platform/render/ModelRenderer.h"
+#include "platform/render/Render.h"
 #include "support/EngineTest.h"
 
 /// Clips and controllers written in the test, and an animated object that records the events it hears.
@@ -47,6 +52,30 @@ protected:
     std::map<std::string, AnimationClip> _clips;
     std::deque<AnimatorController> _controllers;
     std::vector<std::string> _heard;
+};
+
+/// Colonists drawn close up offscreen on the island, from the game's angle. Skips the test where no graphics context
+/// can be made. The game's behaviours are stood in for by plain ones, so that the worker's controller plays alone.
+class CloseUpPicture : public AnimationTest {
+protected:
+    static constexpr Vec2 kSize{540, 1080};
+
+    /// The camera looks at `focus` from `distance` metres away.
+    void SetUpCloseUp(Vec3 focus, float distance) {
+        Screen::Set(kSize, {Vec2(0), kSize});
+        if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
+        for (const char* name :
+             {"CollectingAnimationBehaviour", "PickUpAnimationBehaviour", "PutToStorageAnimationBehaviour",
+              "LandingAnimationBehaviour", "LookAround", "WalkToActivate", "ActivateZone"}) {
+            AnimatorBehaviours::Register<AnimatorBehaviour>(name);
+        }
+        SceneObject& eye = Root().AddChild("camera");
+        const Quat pitch = Euler({48, 0, 0});
+        eye.SetRotation(pitch);
+        eye.SetPosition(focus - pitch * kForward * distance);
+        eye.Add<Camera>();
+        Root().AddChild("island").Add<ModelRenderer>("island", ModelRenderer::Recolour{}, true);
+    }
 };
 
 /// A clip of that length with one event in the middle, looping or not.

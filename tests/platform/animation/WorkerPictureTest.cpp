@@ -13,27 +13,11 @@
 
 namespace {
 
-constexpr Vec2 kSize{540, 1080};
-
 /// Colonists at work drawn offscreen, close up from the game's angle. The picture goes to the folder in
 /// QUILLMERE_PICTURES when it is set.
-class WorkerPicture : public AnimationTest {
+class WorkerPicture : public CloseUpPicture {
 protected:
-    void SetUp() override {
-        Screen::Set(kSize, {Vec2(0), kSize});
-        if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
-        for (const char* name :
-             {"CollectingAnimationBehaviour", "PickUpAnimationBehaviour", "PutToStorageAnimationBehaviour",
-              "LandingAnimationBehaviour", "LookAround", "WalkToActivate", "ActivateZone"}) {
-            AnimatorBehaviours::Register<AnimatorBehaviour>(name);
-        }
-        SceneObject& eye = Root().AddChild("camera");
-        const Quat pitch = Euler({48, 0, 0});
-        eye.SetRotation(pitch);
-        eye.SetPosition(Vec3(0, 0, 0.5f) - pitch * kForward * 26.f);
-        eye.Add<Camera>();
-        Root().AddChild("island").Add<ModelRenderer>("island", ModelRenderer::Recolour{}, true);
-    }
+    void SetUp() override { SetUpCloseUp(Vec3(0, 0, 0.5f), 26.f); }
 
     Animator& Worker(Vec3 at, float yaw, Color shirt, Color hat) {
         Animator& animator = AddAnimated(Controllers::Get("worker"));

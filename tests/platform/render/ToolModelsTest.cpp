@@ -111,27 +111,11 @@ TEST(ToolModels, EveryToolIsHeldByAHandleAtItsOriginAndFitsTheHand) {
 
 namespace {
 
-constexpr Vec2 kSize{540, 1080};
-
 /// A colonist at work with each tool through its right hand's joint, drawn close up offscreen from the game's
 /// angle. The picture goes to the folder in QUILLMERE_PICTURES when it is set.
-class ToolPicture : public AnimationTest {
+class ToolPicture : public CloseUpPicture {
 protected:
-    void SetUp() override {
-        Screen::Set(kSize, {Vec2(0), kSize});
-        if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
-        for (const char* name :
-             {"CollectingAnimationBehaviour", "PickUpAnimationBehaviour", "PutToStorageAnimationBehaviour",
-              "LandingAnimationBehaviour", "LookAround", "WalkToActivate", "ActivateZone"}) {
-            AnimatorBehaviours::Register<AnimatorBehaviour>(name);
-        }
-        SceneObject& eye = Root().AddChild("camera");
-        const Quat pitch = Euler({48, 0, 0});
-        eye.SetRotation(pitch);
-        eye.SetPosition(Vec3(0, 1, 0) - pitch * kForward * 22.f);
-        eye.Add<Camera>();
-        Root().AddChild("island").Add<ModelRenderer>("island", ModelRenderer::Recolour{}, true);
-    }
+    void SetUp() override { SetUpCloseUp(Vec3(0, 1, 0), 22.f); }
 };
 
 TEST_F(ToolPicture, ColonistsHoldEachToolInTheRightHand) {
