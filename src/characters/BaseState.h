@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 
 class CharacterMover;
 class EnemyMover;
@@ -10,13 +11,11 @@ class LumberMover;
 /// One state of an agent's behaviour. An agent makes one object of each of its state kinds and reuses it: the same
 /// object is entered, left, paused and resumed again and again, so `Enter()` sets up every working field it needs.
 ///
-/// `Enter()` and `Continue` take up the state's subscriptions and timers; `Exit()` and `Pause()` let them go.
-class BaseState {
+/// `Enter()` and `Continue` take up the state's subscriptions and timers; `Exit()` and `Pause()` let them go. A state
+/// listens to its agent's events as itself, so its handlers go with it.
+class BaseState : public Tracked {
 public:
     BaseState() = default;
-    BaseState(const BaseState&) = delete;
-    BaseState& operator=(const BaseState&) = delete;
-    virtual ~BaseState() = default;
 
     virtual void Enter() {}
     virtual void Exit() {}

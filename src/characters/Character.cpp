@@ -7,7 +7,7 @@
 Character::Character() = default;
 Character::~Character() = default;
 
-BaseState* Character::State(StateKind kind) const {
+BaseState* Character::GetState(StateKind kind) const {
     const auto found = _states.find(kind);
     return found == _states.end() ? nullptr : found->second.get();
 }
@@ -15,11 +15,11 @@ BaseState* Character::State(StateKind kind) const {
 void Character::SetStates(StateTable states, StateKind initial) {
     _switcher.reset();
     _states = std::move(states);
-    _switcher.emplace(State(initial), this);
+    _switcher.emplace(GetState(initial), this);
 }
 
 void Character::ChangeState(StateKind kind, bool exitFromPrevious) {
-    BaseState* state = State(kind);
+    BaseState* state = GetState(kind);
     if (!state || !_switcher) throw std::logic_error(Object().Path() + " has no state of the kind asked for");
     _switcher->ChangeState(*state, exitFromPrevious);
 }

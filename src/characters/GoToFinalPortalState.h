@@ -2,5 +2,15 @@
 
 #include "characters/BaseState.h"
 
-/// A character on its final run through the portal; comes with the final portal.
-class GoToFinalPortalState : public BaseState {};
+class Character;
+class CharactersContainer;
+
+/// The run into the final portal at the end of a location; reports the arrival once.
+class GoToFinalPortalState : public BaseState {
+public:
+    explicit GoToFinalPortalState(Character& character);
+
+    void SetEvent(CharactersContainer& charactersContainer);
+    void Enter() override;
+    void Exit() override;
+};

@@ -2,5 +2,18 @@
 
 #include "characters/BaseState.h"
 
-/// A beaten character healing at the bonfire; comes with the healing states.
-class HealOnBonfireState : public BaseState {};
+class Character;
+class CharacterStats;
+class ParticleEffect;
+
+/// A beaten character heals step by step at the bonfire until its health is full, then takes up its task again.
+class HealOnBonfireState : public BaseState {
+public:
+    HealOnBonfireState(Character& character, CharacterStats& stats, ParticleEffect* healingParticle);
+
+    void Enter() override;
+    void Exit() override;
+
+    void Heal();
+    void ApplyHealSpell();
+};

@@ -2,5 +2,19 @@
 
 #include "characters/BaseState.h"
 
-/// A character at rest; its idle actions come with the character.
-class IdleState : public BaseState {};
+class Character;
+class CharacterAnimator;
+
+/// Stands about and plays a random idle action every 10 to 16 seconds.
+class IdleState : public BaseState {
+public:
+    IdleState(Character& character, CharacterAnimator& animator);
+
+    void Enter() override;
+    void Exit() override;
+    void Pause() override;
+
+    /// Restarts the idle-action timer.
+    void PlayIdleAction();
+    void PlayIdleActionAnimation();
+};

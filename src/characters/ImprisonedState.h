@@ -1,6 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "characters/BaseState.h"
 
-/// A captive pacing in its cage; comes with the captives.
-class ImprisonedState : public BaseState {};
+class Character;
+class CharacterAnimator;
+class CharacterMover;
+class SavingCharacterHandler;
+class SceneObject;
+
+/// A captive waiting for rescue: paces between its prison's points, waves or sits now and then, and calls for help.
+class ImprisonedState : public BaseState {
+public:
+    ImprisonedState(Character& character, CharacterMover& mover, CharacterAnimator& animator);
+
+    void Enter() override;
+    void Exit() override;
+
+    void SetIdlePoints(const std::vector<Ref<SceneObject>>& points, SavingCharacterHandler* handler);
+    void PlayFinishEventAnimation();
+    void PlyTutorAnimation();
+};

@@ -39,7 +39,7 @@ public:
     }
     template <class Kind>
     Counted<Kind>& Noted() const {
-        return dynamic_cast<Counted<Kind>&>(*State(KindOf<Kind>()));
+        return dynamic_cast<Counted<Kind>&>(*GetState(KindOf<Kind>()));
     }
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+class Character;
+class ParticleEffect;
+
+/// The arrival portal: the default portal for regular and temporary characters and the shop portal for bought ones.
+/// Each grows open, fans out a batch of arrivals and shrinks closed.
+class SpawnPortal : public Component {
+public:
+    // Set by the scene.
+    float _jumpingAngle = 100;  // degrees over one batch of arrivals
+    Ref<ParticleEffect> _defaultPortal;
+    Ref<ParticleEffect> _shopPortal;
+    Ref<SceneObject> _defaultSpawnPoint;
+    Ref<SceneObject> _shopSpawnPoint;
+
+    Vec3 DefaultSpawnPoint() const;
+    Vec3 ShopSpawnPoint() const;
+    Vec3 DefaultLookPoint() const;
+    Vec3 ShopLookPoint() const;
+    void Activate(int count, bool isShop);
+    void Deactivate(bool isShop);
+    void GetLookPointDelta(Character& character);
+    bool IsOpen(bool isShop) const;
+};
