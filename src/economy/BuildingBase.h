@@ -1,14 +1,26 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
 class AroundPlacer;
+enum class ResourceType : int;
 
-/// A construction site. Only what the storages read is here yet.
+/// A construction site. Only what the storages and the task dispatcher use is here yet.
 class BuildingBase : public Component {
 public:
     /// The stand positions around the site, set in the scene.
     ::AroundPlacer* AroundPlacer() const { return _placer; }
 
+    /// The resource of the first price slot not yet promised in full, or None; remembers that slot and the trip size
+    /// in `resAmount`. Filled in with the construction sites.
+    virtual ResourceType NeededResType();
+    /// Promises `value` more units to the slot remembered by the last `NeededResType`. Filled in with the sites.
+    virtual void AddFuture(int /*value*/) {}
+
     Ref<::AroundPlacer> _placer;
+    /// The trip size remembered by the last `NeededResType`, in units.
+    int resAmount = 0;
+    /// Raised once when the site is built, then emptied.
+    Event<> OnBuildingComplete;
 };
