@@ -7,6 +7,8 @@
 #include "characters/AnimationBehaviours.h"
 #include "characters/BaseState.h"
 #include "characters/Character.h"
+#include "characters/CharacterAnimator.h"
+#include "characters/CharacterMover.h"
 #include "characters/FightState.h"
 #include "characters/Fighter.h"
 #include "characters/IdleState.h"
@@ -23,6 +25,7 @@ using HealthTold = std::vector<std::pair<float, float>>;
 
 template <class Kind>
 struct Counted : Kind {
+    using Kind::Kind;
     void Enter() override { ++entered; }
     void Exit() override { ++exited; }
     int entered = 0;
@@ -31,10 +34,13 @@ struct Counted : Kind {
 
 class TestCharacter : public Character {
 public:
-    void Install() {
+    /// The states only keep the animator and the mover, which sit hidden on `parts` and never run.
+    void Install(SceneObject& parts) {
+        auto& animator = parts.Add<CharacterAnimator>();
+        auto& mover = parts.Add<CharacterMover>();
         StateTable table;
-        table[KindOf<IdleState>()] = std::make_unique<Counted<IdleState>>();
-        table[KindOf<FightState>()] = std::make_unique<Counted<FightState>>();
+        table[KindOf<IdleState>()] = std::make_unique<Counted<IdleState>>(*this, animator);
+        table[KindOf<FightState>()] = std::make_unique<Counted<FightState>>(*this, animator, mover, nullptr, nullptr);
         SetStates(std::move(table), KindOf<IdleState>());
     }
     template <class Kind>
@@ -154,7 +160,7 @@ TEST_F(FighterTest, FightActivationPausesIntoTheFightUntilDisabledAndComesBackOn
     SceneObject& object = Root().AddChild("worker");
     auto& character = object.Add<TestCharacter>();
     Step();
-    character.Install();
+    character.Install(Root().AddHiddenChild("parts"));
     character.InitFighter(1, 10, character, false);
     // Twice initialised still means one handler.
     character.InitFighter(1, 10, character, true);

@@ -1,0 +1,3 @@
+#include "events/ExcavationsState.h"
+
+ExcavationsState::ExcavationsState(CharacterMover& mover, CharacterAnimator* animator) { (void)mover, (void)animator; }

@@ -1,0 +1,3 @@
+#include "events/RescueState.h"
+
+RescueState::RescueState(CharacterMover& mover, std::function<void()> lookAtTarget) { (void)mover, (void)lookAtTarget; }
