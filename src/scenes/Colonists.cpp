@@ -1,0 +1,334 @@
+#include "scenes/Colonists.h"
+
+#include <string>
+#include <vector>
+
+#include "characters/AbilitiesParticles.h"
+#include "characters/AroundPlacer.h"
+#include "characters/Character.h"
+#include "characters/CharacterAnimator.h"
+#include "characters/CharacterClickable.h"
+#include "characters/CharacterEffect.h"
+#include "characters/CharacterEmotions.h"
+#include "characters/CharacterMover.h"
+#include "characters/CharacterPool.h"
+#include "characters/CharacterStats.h"
+#include "characters/CharactersContainer.h"
+#include "characters/HandTool.h"
+#include "characters/HandToolsHandler.h"
+#include "characters/IdlePlace.h"
+#include "characters/SpawnPortal.h"
+#include "combat/FightDetectionCollider.h"
+#include "economy/BackPack.h"
+#include "economy/CollectableList.h"
+#include "economy/TaskSystemBase.h"
+#include "frame/InstanceCollection.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/BodyIK.h"
+#include "platform/animation/JointAttachment.h"
+#include "platform/core/Content.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
+#include "platform/render/Glow.h"
+#include "platform/render/ModelRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "scenes/Interface.h"
+
+namespace {
+
+constexpr const char* kController = "worker";
+constexpr float kBubbleLift = 2.7f;  // metres above the feet: over the hat
+constexpr int kShownUnits = 9;       // carried units a backpack can show at most
+
+Vec3 OnGround(Vec2 at, float height = 0) { return {at.x, height, at.y}; }
+
+/// Who a template makes: the person's id, model, display name and portrait.
+struct Person {
+    int id = 0;
+    std::string model;
+    std::string name;
+    std::string avatar;
+    bool clickable = true;
+};
+
+ParticleSettings HealingPuffs() {
+    ParticleSettings heal;
+    heal.rate = 10;
+    heal.lifetime = 0.9f;
+    heal.speed = 1.1f;
+    heal.spread = 0.25f;
+    heal.emitRadius = 0.45f;
+    heal.gravity = Vec3{0, 0.6f, 0};
+    heal.size = 0.16f;
+    heal.endSize = 0.04f;
+    heal.colour = Color::Hex(0x7CF08A);
+    heal.endColour = Color::Hex(0x2FBF71, 0);
+    return heal;
+}
+
+ParticleSettings PortalSwirl() {
+    ParticleSettings swirl;
+    swirl.rate = 60;
+    swirl.lifetime = 0.8f;
+    swirl.speed = 0.9f;
+    swirl.spread = 1;
+    swirl.emitRadius = 0.9f;
+    swirl.gravity = Vec3{0, 1.2f, 0};
+    swirl.size = 0.22f;
+    swirl.endSize = 0.02f;
+    swirl.colour = Color::Hex(0xB98CFF);
+    swirl.endColour = Color::Hex(0x5B3FD9, 0);
+    return swirl;
+}
+
+ParticleSettings UpgradeBurst() {
+    ParticleSettings burst;
+    burst.burst = 26;
+    burst.lifetime = 0.8f;
+    burst.speed = 3;
+    burst.spread = 0.7f;
+    burst.emitRadius = 0.3f;
+    burst.gravity = Vec3{0, -2, 0};
+    burst.size = 0.18f;
+    burst.endSize = 0.03f;
+    burst.colour = Color::Hex(0xFFE27A);
+    burst.endColour = Color::Hex(0xFF9F1C, 0);
+    return burst;
+}
+
+ParticleSettings DustPuff() {
+    ParticleSettings dust = ParticleSettings::Smoke();
+    dust.burst = 4;
+    dust.rate = 0;
+    dust.lifetime = 0.5f;
+    dust.speed = 0.5f;
+    dust.size = 0.22f;
+    dust.endSize = 0.45f;
+    return dust;
+}
+
+/// A looping effect on its own child, stopped until a state plays it.
+ParticleEffect& PutEffect(SceneObject& parent, const std::string& name, ParticleSettings settings, Vec3 at = {}) {
+    SceneObject& object = parent.AddChild(name, at);
+    return object.Add<ParticleEffect>(settings);
+}
+
+/// A tool held in the right hand, hidden until the animator shows it; its hits spark at its head.
+template <class Tool>
+Tool& PutTool(SceneObject& model, const std::string& name, const std::string& toolModel, ParticleSettings hit) {
+    SceneObject& object = model.AddChild(name);
+    object.Add<JointAttachment>("toolR");
+    object.Add<ModelRenderer>(toolModel);
+    Tool& tool = object.Add<Tool>();
+    tool._particleSpawnPosition = object.AddChild("head", Vec3{0, -0.15f, 0.85f});
+    tool._actionParticle = [hit](SceneObject& parent) -> ParticleEffect& {
+        return parent.AddChild("hit").Add<ParticleEffect>(hit);
+    };
+    if constexpr (requires { tool._leftHandTarget; }) tool._leftHandTarget = object.AddChild("gripL", Vec3{0, 0, 0.3f});
+    object.SetActive(false);
+    return tool;
+}
+
+HandToolsHandler& PutTools(SceneObject& model) {
+    SceneObject& holder = model.AddChild("tools");
+    HandToolsHandler& tools = holder.Add<HandToolsHandler>();
+    ParticleSettings chips = ParticleSettings::Hit();
+    chips.colour = Color::Hex(0xE2A85E);
+    ParticleSettings shards = ParticleSettings::Hit();
+    shards.colour = Color::Hex(0xD0D5DE);
+    ParticleSettings splash = ParticleSettings::Hit();
+    splash.colour = Color::Hex(0x9FE3FF);
+    tools._axe = PutTool<Axe>(model, "axe", "axe", chips);
+    tools._pickaxe = PutTool<Pickaxe>(model, "pickaxe", "pickaxe", shards);
+    tools._hammer = PutTool<Hammer>(model, "hammer", "hammer", chips);
+    tools._fishingRog = PutTool<FishingRog>(model, "fishing rod", "fishing_rod", splash);
+    tools._shovel = PutTool<Shovel>(model, "shovel", "shovel", shards);
+    tools._swords = {PutTool<Sword>(model, "club", "club", ParticleSettings::Hit()),
+                     PutTool<Sword>(model, "sword", "sword", ParticleSettings::Hit())};
+    return tools;
+}
+
+/// The load on top of the pack: up to `kShownUnits` planks, stones or bars, and the food basket.
+BackpackResourceHandler& PutLoad(SceneObject& model) {
+    SceneObject& load = model.AddChild("load");
+    load.Add<JointAttachment>("load");
+    BackpackResourceHandler& handler = load.Add<BackpackResourceHandler>();
+    handler._resourceParent = load;
+    const auto stack = [&load](const std::string& kind, const std::string& unitModel, float height) {
+        std::vector<Ref<SceneObject>> units;
+        for (int i = 0; i < kShownUnits; ++i) {
+            SceneObject& unit = load.AddChild(kind + std::to_string(i), Vec3{0, height * static_cast<float>(i), 0});
+            unit.SetLocalRotation(Yaw(static_cast<float>(i % 2) * 90.f));
+            unit.Add<ModelRenderer>(unitModel);
+            unit.SetActive(false);
+            units.emplace_back(&unit);
+        }
+        return units;
+    };
+    handler._tree = stack("plank", "carried_plank", 0.16f);
+    handler._stone = stack("stone", "carried_stone", 0.2f);
+    handler._iron = stack("bar", "carried_bar", 0.12f);
+    SceneObject& basket = load.AddChild("basket");
+    basket.Add<ModelRenderer>("carried_basket");
+    Basket& food = basket.Add<Basket>();
+    const auto kind = [&basket](const std::string& name) -> SceneObject& {
+        SceneObject& object = basket.AddChild(name, Vec3{0, 0.18f, 0});
+        object.Add<ModelRenderer>("carried_" + name);
+        object.SetActive(false);
+        return object;
+    };
+    food._apples = kind("apples");
+    food._fishes = kind("fish");
+    food._farm = kind("farm");
+    basket.SetActive(false);
+    return handler;
+}
+
+AbilitiesParticles& PutAbilities(SceneObject& object) {
+    AbilitiesParticles& abilities = object.Add<AbilitiesParticles>();
+    SceneObject& holder = object.AddChild("abilities", Vec3{0, 1.1f, 0});
+    ParticleSettings hit = ParticleSettings::Hit();
+    hit.colour = Color::Hex(0xFF6B6B);
+    abilities._hit = PutEffect(holder, "hit", hit);
+    abilities._heal = PutEffect(holder, "heal", HealingPuffs());
+    ParticleSettings chips = ParticleSettings::Hit();
+    chips.colour = Color::Hex(0xFFC533);
+    abilities._axe = PutEffect(holder, "axe", chips);
+    abilities._pickaxe = PutEffect(holder, "pickaxe", chips);
+    ParticleSettings sparkle = HealingPuffs();
+    sparkle.colour = Color::Hex(0xFFE27A);
+    sparkle.endColour = Color::Hex(0xFFB347, 0);
+    abilities._gathering = PutEffect(holder, "gathering", sparkle);
+    ParticleSettings leaves = HealingPuffs();
+    leaves.colour = Color::Hex(0xA6E36B);
+    abilities._foodGathering = PutEffect(holder, "food gathering", leaves);
+    return abilities;
+}
+
+/// One colonist, hidden: the model with its animator and hand tools, the path agent moved by the clips' root motion,
+/// the character with its mover, animator, effects, bubble and fight colliders.
+Character& BuildColonist(SceneObject& parent, const Person& person) {
+    SceneObject& object = parent.AddChild("person " + std::to_string(person.id));
+    object.SetActive(false);
+    object.Add<ModelRenderer>(person.model);
+    Animator& animator = object.Add<Animator>(kController);
+    object.Add<BodyIK>();
+    NavAgent& agent = object.Add<NavAgent>();
+    agent._movedByRootMotion = true;
+    agent._graphMask = Navigation::GraphMask("work");
+    SphereCollider& body = object.Add<SphereCollider>(0.45f, Vec3{0, 0.6f, 0}, true);
+    body.SetLayer(Layers::Index("Character"));
+
+    PutTools(object);
+    CharacterEffect& effect = object.Add<CharacterEffect>();
+    Character& character = object.Add<Character>();
+    character.SetID(person.id);
+    character.Name = person.name;
+    character.Avatar = person.avatar;
+    character.Effect = effect;
+    character.BackpackView = PutLoad(object);
+    character.Abilities = PutAbilities(object);
+    character.HealingParticle = PutEffect(object, "healing", HealingPuffs(), Vec3{0, 0.3f, 0});
+    character.PortalParticle = PutEffect(object, "portal", PortalSwirl(), Vec3{0, 0.2f, 0});
+    character.UpgradeParticle = PutEffect(object, "upgrade", UpgradeBurst(), Vec3{0, 1.2f, 0});
+    character.BoostedRunParticle = [](SceneObject& holder) -> ParticleEffect& {
+        return holder.AddChild("dust").Add<ParticleEffect>(DustPuff(), true);
+    };
+    object.Add<CharacterMover>();
+    object.Add<CharacterAnimator>()._animator = animator;
+    if (person.clickable) character.Clickable = object.Add<CharacterClickable>();
+
+    SceneObject& detection = object.AddChild("fight detection");
+    detection.Add<SphereCollider>(4.f, Vec3{0, 0.6f, 0}, true).SetLayer(Layers::Index("fight"));
+    detection.Add<FightDetectionCollider>();
+    BuildSpeechBubble(object, kBubbleLift);
+    return character;
+}
+
+Template<Character> Colonist(Person person) {
+    return [person](SceneObject& parent) -> Character& { return BuildColonist(parent, person); };
+}
+
+std::vector<Template<Character>> Templates(const Data& people, const std::vector<int>& ids, bool clickable) {
+    std::vector<Template<Character>> templates;
+    for (int id : ids) {
+        const Data* found = nullptr;
+        for (const Data& person : people.Items("people")) {
+            if (person["id"].Int() == id) found = &person;
+        }
+        if (!found) people.Fail("no person has the id " + std::to_string(id));
+        templates.push_back(Colonist({id, (*found)["model"].String(), (*found)["name"].String(),
+                                      (*found)["avatar"].String(), clickable}));
+    }
+    return templates;
+}
+
+SpawnPortal& PutPortal(SceneObject& roster, const Data& portal) {
+    portal.AllowOnly({"default", "shop"});
+    SceneObject& object = roster.AddChild("portal");
+    SpawnPortal& spawn = object.Add<SpawnPortal>();
+    const auto put = [&object](const Data& place, const std::string& name) {
+        place.AllowOnly({"at", "height", "landing"});
+        SceneObject& effect = object.AddChild(name, OnGround(place["at"].Vector2(), place["height"].Float()));
+        ParticleEffect& swirl = effect.Add<ParticleEffect>(PortalSwirl());
+        effect.Add<Glow>(3.5f, Color::Hex(0xB98CFF), 0.9f);
+        effect.SetActive(false);
+        SceneObject& landing = object.AddChild(name + " landing", OnGround(place["landing"].Vector2()));
+        return std::pair<ParticleEffect*, SceneObject*>{&swirl, &landing};
+    };
+    const auto [defaultPortal, defaultLanding] = put(portal["default"], "default portal");
+    const auto [shopPortal, shopLanding] = put(portal["shop"], "shop portal");
+    spawn._defaultPortal = defaultPortal;
+    spawn._defaultSpawnPoint = defaultLanding;
+    spawn._shopPortal = shopPortal;
+    spawn._shopSpawnPoint = shopLanding;
+    return spawn;
+}
+
+std::vector<Ref<SceneObject>> PutPoints(SceneObject& parent, const std::string& name, const Data& points) {
+    std::vector<Ref<SceneObject>> placed;
+    int i = 0;
+    for (const Data& at : points.Items()) {
+        placed.emplace_back(&parent.AddChild(name + " " + std::to_string(i++), OnGround(at.Vector2())));
+    }
+    return placed;
+}
+
+}  // namespace
+
+Colonists PutColonists(SceneObject& root, const Data& colonists, CollectableList& nodes, IdlePlace& idlePlace,
+                       InstanceCollection& registry) {
+    colonists.AllowOnly({"start", "portal", "raidPoints", "finalPortal", "regular", "rewarded", "shop", "native"});
+    const Data people = Content::Load("characters/people.yaml");
+
+    SceneObject& object = root.AddChild("characters");
+    object.SetActive(false);
+    CharacterStats& stats = object.Add<CharacterStats>();
+    CharactersContainer& roster = object.Add<CharactersContainer>();
+    object.AddChild("ParticleHandler");
+    PutPortal(object, colonists["portal"]);
+    roster._startSpawnPoint = object.AddChild("start", OnGround(colonists["start"].Vector2()));
+    roster._raidIdlePoints = PutPoints(object, "raid point", colonists["raidPoints"]);
+    roster._finalPortal = object.AddChild("final portal", OnGround(colonists["finalPortal"].Vector2()));
+    roster._regularTemplates = Templates(people, colonists["regular"].Ints(), true);
+    roster._rewardedTemplates = Templates(people, colonists["rewarded"].Ints(), false);
+    roster._shopTemplates = Templates(people, colonists["shop"].Ints(), false);
+    roster._aborigineTemplate = Templates(people, {colonists["native"].Int()}, false).front();
+    roster._regularPool = object.Add<RegularCharacterPool>();
+    roster._rewardedPool = object.Add<RewardedCharacterPool>();
+    roster._characterEmotions = object.Add<CharacterEmotions>();
+
+    TaskSystemBase& tasks = root.AddChild("tasks").Add<TaskSystemBase>();
+    tasks._chars = roster;
+    tasks._reourcePoints = nodes;
+    tasks._idlePlace = idlePlace;
+
+    registry._charactersContainer = roster;
+    registry._characterStats = stats;
+    registry._taskSystem = tasks;
+    registry._particleHandler = object.FindDescendant("ParticleHandler");
+    object.SetActive(true);
+    return {roster, tasks};
+}
