@@ -18,7 +18,6 @@
 #include "frame/InstanceCollection.h"
 #include "frame/PlayHaptic.h"
 #include "platform/core/Format.h"
-#include "platform/render/ParticleEffect.h"
 #include "platform/text/Localization.h"
 #include "platform/timing/Time.h"
 #include "platform/ui/Button.h"
@@ -200,13 +199,7 @@ void CharTab::BuyUpgrade(int /*value*/) {
     if (character) character->UpgradeUniqStatsForChar(skill->Param(), static_cast<float>(bonus));
     skill->LvlUp();
     if (AllAnalytics* analytics = AllAnalytics::instance) analytics->CharUpgrade(skill->CharId(), skill->Level());
-    if (character) {
-        if (ParticleEffect* particle = character->UpgradeParticle) {
-            particle->Stop();
-            particle->Clear();
-            particle->Play();
-        }
-    }
+    if (character) character->ShowUpgradeParticleLevelUp();
     if (skill->Level() >= skill->MaxLevel()) {
         LvlViewUpdate();
         // The button and the profit label go out at once rather than at the next refresh.

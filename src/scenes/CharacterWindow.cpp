@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Stack.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/Elements.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr Vec2 kWindowSize{500, 800};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
-constexpr float kCharButton = 66;      // the round character buttons
-constexpr float kCharButtonStep = 74;  // from the centre of one to the next
+constexpr float kCharButton = 66;  // the round character buttons
+constexpr float kCharButtonGap = 10;
 constexpr float kBalanceStep = 92;
 // The white of the cards on the page, and the deeper cream of the tray under the character buttons.
 constexpr Color kCard = Color::Hex(0xFFFFFF);
@@ -60,7 +61,11 @@ void PutPortrait(SceneObject& page, CharTab& tab) {
     tab._title = title;
 
     SceneObject& bubble = Element(card, "phrase", {1, 0}, {-12 - 118, 22 + 65}, {236, 130});
-    bubble.Add<Panel>(PanelStyle::Bubble())._catchesTouches = false;
+    // The character's words, on a page of their own beside the portrait.
+    PanelStyle words = PanelStyle::Bubble();
+    words.tail = 0;
+    words.top = words.bottom = Color::Hex(0xFFF6DF);
+    bubble.Add<Panel>(words)._catchesTouches = false;
     Text& phrase = Label(Filled(bubble, "text", 12), "", 17, kPageText, false);
     phrase.SetWrap(true);
     tab._phraseText = phrase;
@@ -119,10 +124,11 @@ void PutCharacterButtons(SceneObject& page, CharTab& tab) {
     SceneObject& tray = Element(page, "characters", kBottom, {0, 58}, {468, 92});
     tray.Add<Panel>(PanelStyle::Flat(kTray, 26));
     const std::vector<Data> skills = Content::Load("characters/skills.yaml").Items("skills");
-    const float first = -(static_cast<float>(skills.size()) - 1) / 2 * kCharButtonStep;
+    // The buttons of absent characters are hidden, and the shown ones close up in the middle.
+    SceneObject& line = Filled(tray, "line");
+    line.Add<Stack>(Stack::Direction::Row, kCharButtonGap);
     for (std::size_t i = 0; i < skills.size(); ++i) {
-        SceneObject& row = Element(tray, "char " + std::to_string(i), {0.5f, 0.5f},
-                                   {first + static_cast<float>(i) * kCharButtonStep, 0}, Vec2{kCharButton});
+        SceneObject& row = Element(line, "char " + std::to_string(i), {0.5f, 0.5f}, {0, 0}, Vec2{kCharButton});
         LevelSystemCharacter& skill = row.Add<LevelSystemCharacter>();
         LevelSystemCharacter::Read(skills[i], skill);
         if (skill.CharId() != static_cast<int>(i)) skills[i].Fail("the skills must be listed in character-id order");
@@ -146,7 +152,7 @@ void PutCharacterButtons(SceneObject& page, CharTab& tab) {
         PanelStyle badge = PanelStyle::Button(Skins::kGreen, 14);
         badge.outline = 2;
         profit.Add<Panel>(badge)._catchesTouches = false;
-        Label(Filled(profit, "arrow", 2), "", 18).SetText("▲");
+        Label(Filled(profit, "plus", 1), "", 22).SetText("+");
         profit.SetActive(false);
         view._profitLabel = profit;
         tab._btnViewsChar.push_back(view);
