@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -26,9 +27,12 @@
 #include "frame/OpenCloseSelf.h"
 #include "platform/camera/Camera.h"
 #include "platform/clients/Analytics.h"
+#include "platform/core/Content.h"
+#include "platform/core/Format.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Render.h"
 #include "platform/storage/Prefs.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
@@ -403,5 +407,46 @@ TEST_F(CharacterWindowPicture, TheSkillTabAtBothScreenShapes) {
         EXPECT_GT(pixels.at(at), 200) << shot.name;
         window->CloseWindow();
         RunFor(0.5f);
+    }
+}
+
+/// The people and their texts, with the save in memory for the choice of language.
+class People : public EngineTest {};
+
+TEST_F(People, EveryTextTheCharactersSayIsInEveryLanguage) {
+    const Data& people = Content::Load("characters/people.yaml");
+    std::vector<std::string> keys = {"Main/taptome", "Main/word_lvl", "Main/nextLvl", "Phrases/for_enter"};
+    std::set<int> ids;
+    for (const Data& person : people.Items("people")) {
+        const int id = person["id"].Int();
+        ids.insert(id);
+        EXPECT_FALSE(person["model"].String().empty());
+        EXPECT_FALSE(person["avatar"].String().empty());
+        for (const char* part : {"name", "skill", "hello"})
+            keys.push_back(Format("Characters/loc_char{0}_{1}", id, part));
+        const int remarks = person["remarks"].Int();
+        EXPECT_GT(remarks, 0) << "person " << id;
+        for (int n = 0; n < remarks; ++n) keys.push_back(Format("Characters/loc_char{0}_d{1}", id, n));
+    }
+    EXPECT_EQ(ids, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    const Data& phrases = people["phrases"];
+    for (const char* list : {"enterChar", "exitChar", "rescue", "startph", "for_startRaid", "for_waitBuild",
+                             "for_startBuild", "for_stopBuild", "nores"}) {
+        const int count = phrases[list].Int();
+        EXPECT_GT(count, 0) << list;
+        for (int n = 0; n < count; ++n) keys.push_back(Format("Phrases/{0}_{1}", list, n));
+    }
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const std::string& key : keys) EXPECT_TRUE(Localization::Has(key)) << language << ": " << key;
+    }
+    Localization::Reset();
+}
+
+TEST_F(People, EverySkillIsPaidInALootCurrency) {
+    for (const Data& skill : Content::Load("characters/skills.yaml").Items("skills")) {
+        for (const Data& row : skill.Items("rows")) {
+            EXPECT_TRUE(LootCurrency(row["currency"].String())) << row["currency"].String();
+        }
     }
 }
