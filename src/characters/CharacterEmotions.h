@@ -23,7 +23,7 @@ enum class EmotionType : int {
 /// One row of the emoji table; several rows may share a kind.
 struct EmojiSetting {
     Template<ParticleEffect> Particle;
-    EmotionType EmotionType{};
+    ::EmotionType EmotionType{};
 };
 
 /// The show chance of one kind, in percent.
