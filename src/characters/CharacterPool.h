@@ -16,8 +16,9 @@ public:
     void Init(CharactersContainer& container, std::vector<Template<Character>> templates);
     /// A character ready to use: placed under the pool, shown and initialised.
     Character& Take();
-    /// Takes the character back: out of the roster's temporary list, and hidden.
+    /// Takes the character back: out of the roster's temporary list, and hidden. A character already back is refused.
     void OnRelease(Character& character);
+    bool IsInPool(const Character& character) const { return _pool.IsFree(character); }
 
 protected:
     /// A new character from a template.
@@ -26,8 +27,12 @@ protected:
     const std::vector<Template<Character>>& Templates() const { return _templates; }
 
 private:
+    void OnCharEnable(Character& character);
+    void Released(Character& character);
+
     Ref<CharactersContainer> _container;
     std::vector<Template<Character>> _templates;
+    ::Pool<Character> _pool;
 };
 
 /// Regular characters and adopted captives; takes the template at the roster's next regular index.

@@ -13,6 +13,7 @@ class CharacterEmotions;
 class CharacterStats;
 class Foreman;
 class ForesterWarehouseManager;
+class Golem;
 class Lumberjack;
 class Point;
 class RegularCharacterPool;
@@ -136,6 +137,14 @@ protected:
     void OnStart() override;
 
 private:
+    void SpawnForeman();
+    void SpawnTemporary(int count);
+    void ComeOutOfDefaultPortal(Character& character, bool isFirstSpawn);
+    void PlaceAtStart(Character& character) const;
+    ::Golem* Golem() const;
+    void ShowNextNoResourcePhrase();
+    void SayNextNoResourcePhrase(Character& speaker);
+
     std::vector<Ref<Character>> _characters;
     std::vector<Ref<Character>> _temporaryCharacters;
     std::vector<Ref<Character>> _aborigineCharacters;

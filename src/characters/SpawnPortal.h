@@ -24,5 +24,22 @@ public:
     void Activate(int count, bool isShop);
     void Deactivate(bool isShop);
     void GetLookPointDelta(Character& character);
-    bool IsOpen(bool isShop) const;
+    bool IsOpen(bool isShop) const { return isShop ? _isShopPortalActive : _isDefaultPortalActive; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    ParticleEffect& Effect(bool isShop) const { return isShop ? *_shopPortal : *_defaultPortal; }
+    Vec3 StartScale(bool isShop) const { return isShop ? _shopStartScale : _defaultStartScale; }
+    void SetOpen(bool isShop, bool open) { (isShop ? _isShopPortalActive : _isDefaultPortalActive) = open; }
+
+    Tween _defaultGrow;
+    Tween _shopGrow;
+    Vec3 _defaultStartScale{1};
+    Vec3 _shopStartScale{1};
+    float _previousLookDelta = 0;  // degrees of yaw for the next arrival
+    float _lookDeltaAddition = 0;  // degrees between two arrivals of a batch
+    bool _isDefaultPortalActive = false;
+    bool _isShopPortalActive = false;
 };

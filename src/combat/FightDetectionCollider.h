@@ -2,11 +2,11 @@
 
 #include "platform/scene/Component.h"
 
-/// A fighter's detection sphere: it notices a living opponent within reach and sends the fighter after it.
+/// The trigger sphere around a fighter in which it notices enemies.
 class FightDetectionCollider : public Component {
 public:
-    // Multiplies the sphere's radius; comes with the fights.
+    /// Multiplies the sphere's radius. Filled in with combat.
     void RiseCollider(float /*multiplier*/) {}
-    // Divides the sphere's radius; comes with the fights.
+    /// Divides the sphere's radius. Filled in with combat.
     void DecreaseRadius(float /*multiplier*/) {}
 };

@@ -10,4 +10,8 @@ public:
     void PauseCurrentTask() {}
     // Switches to its state of that kind; comes with the golem.
     void ChangeState(StateKind /*kind*/, bool /*exitFromPrevious*/) {}
+    // Runs to its raid point and guards the base; comes with the golem.
+    void PrepareForRaid() {}
+    // Leaves base guarding for its patrol; comes with the golem.
+    void StopRaid() {}
 };

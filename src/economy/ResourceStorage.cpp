@@ -55,7 +55,7 @@ bool ResourceStorage::TakeTask(Character& character) {
     InstanceCollection* registry = InstanceCollection::Instance;
     TaskSystemBase* tasks = registry ? registry->TaskSystem().Get() : nullptr;
     if (!tasks) return false;
-    const bool given = tasks->GiveTaskFromStorageToStorage(*this, character);
+    const bool given = tasks->GiveTaskFromStorageToStorage(this, character);
     if (!given) tasks->GoToBonFire(character);
     return given;
 }

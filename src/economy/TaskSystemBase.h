@@ -47,6 +47,23 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// "building_active", read as 0 while no site has been restored to use it.
+    int BuildingMode() const;
+    Character* TryGetIdleChar() const;
+    void ContinieCurrentBuilding(Character& character);
+    void FillCurrentBuilding(Character& character);
+    /// True when no unlocked storage can take a trip; otherwise `_storageWithRes` names the one found.
+    bool CheckStorageFull();
+    void AddNextIndextStorage();
+    /// True when a source of `type` exists; otherwise the no-resource chatter starts.
+    bool CheckResourceEmpty(ResourceType type);
+    void FillStorages(Character& character);
+    /// A crate pile or map node of `type` with something left to reserve, or null.
+    CollectableResource* GetRandomResourcePref(ResourceType type) const;
+    void GiveTaskFromBuildingToStorage(int needed, Character& character, ResourceStorage& storage);
+    void GiveTaskFromBuildingToResource(int needed, Character& character, CollectableResource* source);
+    void GoIdle(Character& character);
+
     float _timer = 0;
     int _savedStorage = 0;
     int _storageWithRes = 0;

@@ -1,6 +1,8 @@
 #include "frame/CameraController.h"
 
+#include "characters/Character.h"
 #include "characters/CharactersContainer.h"
+#include "combat/SpellAction.h"
 #include "events/PetMoving.h"
 #include "frame/CanvasUIScreens.h"
 #include "frame/EventManager.h"
@@ -35,8 +37,8 @@ void CameraController::TurnOnFollowCamera(bool onlyRegular) {
     if (targetGroup) targetGroup->Clear();
     if (CharactersContainer* characters = Registry() ? Registry()->CharactersContainer().Get() : nullptr) {
         characters->HealCharactersBeforeEvent();
-        for (SceneObject* character : characters->GetActiveCharacters(onlyRegular)) {
-            if (targetGroup) targetGroup->Add(*character, kMemberWeight, kMemberRadius);
+        for (Character* character : characters->GetActiveCharacters(SpellAction::Null, onlyRegular)) {
+            if (targetGroup) targetGroup->Add(character->Object(), kMemberWeight, kMemberRadius);
         }
     }
     FollowGroup();

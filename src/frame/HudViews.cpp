@@ -6,6 +6,7 @@
 
 #include "characters/CharactersContainer.h"
 #include "frame/EventManager.h"
+#include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
@@ -41,7 +42,9 @@ void UnitBalanceView::Listen() {
 }
 
 void UnitBalanceView::ChangeViewAmount() {
-    const int count = CharactersContainer::instance ? CharactersContainer::instance->GetCharactersCount(true) : 0;
+    CharactersContainer* roster =
+        InstanceCollection::Instance ? InstanceCollection::Instance->CharactersContainer().Get() : nullptr;
+    const int count = roster ? roster->GetCharactersCount(true) : 0;
     if (_text) _text->SetText(std::to_string(count));
     if (RewardGetNewChar::instance) RewardGetNewChar::instance->CountCharsByContainer();
 }
