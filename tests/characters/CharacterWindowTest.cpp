@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/AnimationBehaviours.h"
 #include "characters/CharTab.h"
 #include "characters/Character.h"
+#include "characters/CharacterAnimator.h"
 #include "characters/CharacterClickable.h"
 #include "characters/CharacterEffect.h"
+#include "characters/CharacterMover.h"
 #include "characters/CharacterPool.h"
 #include "characters/CharacterStats.h"
 #include "characters/CharacterStatsWindow.h"
@@ -25,11 +28,14 @@
 #include "frame/EventManager.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/camera/Camera.h"
 #include "platform/clients/Analytics.h"
 #include "platform/core/Content.h"
 #include "platform/core/Format.h"
 #include "platform/input/Screen.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/render/Render.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
@@ -67,6 +73,7 @@ class CharacterWindowTest : public EngineTest {
 protected:
     void SetUp() override {
         Screen::Set({540, 1080}, {Vec2{0}, Vec2{540, 1080}});
+        RegisterAnimationBehaviours();
         SceneObject& services = Root().AddChild("services");
         services.Add<EventManager>();
         registry = &services.Add<InstanceCollection>();
@@ -101,11 +108,17 @@ protected:
 
     /// A character of that id in the roster, with its clickable and speech bubble.
     Character& Person(int id, CharacterState state = CharacterState::Idle) {
-        SceneObject& object = Root().AddChild("person " + std::to_string(id));
+        SceneObject& object = Root().AddHiddenChild("person " + std::to_string(id));
+        object.Add<Animator>(Controllers::Get("worker"));
+        object.Add<NavAgent>();
+        object.Add<CharacterMover>();
+        object.Add<CharacterAnimator>();
         Character& character = object.Add<Character>();
+        character.IsTest = true;
         character.SetID(id);
         character.Effect = object.Add<CharacterEffect>();
         DialogueUI& bubble = BuildSpeechBubble(object, 2.6f);
+        object.SetActive(true);
         CharacterClickable& clickable = object.Add<CharacterClickable>();
         clickable._character = character;
         clickable._dialogue = bubble;
@@ -259,6 +272,45 @@ TEST_F(CharacterWindowTest, BuyingPaysInTheRowsCurrencyLevelsUpAndStopsAtTheTop)
     EXPECT_EQ(wallet->balances[TypeCurrency::Res_Rune], 18);
     EXPECT_EQ(Prefs::GetInt("CharLevel_0"), 2);
     EXPECT_EQ(Analytics::TakeEvents().size(), 1u);
+}
+
+TEST_F(CharacterWindowTest, ABoughtLevelReachesTheCharacterAtOnceGatheringAtHalf) {
+    Character& woodcutter = Person(0);
+    Character& fighter = Person(3);
+    ShowAdvice();
+    SkillOf(0)._upgrTable = {{15, 1, "pills"}};
+    SkillOf(3)._upgrTable = {{100, 1, "pills"}};
+    wallet->balances[TypeCurrency::Res_Pills] = 2;
+    Step();
+    window->OpenWindow(0);
+    tab->BuyUpgrade(0);
+    EXPECT_FLOAT_EQ(woodcutter.Effect->WoodGatheringBuff, 1.07f) << "15 percent counts as 7";
+    tab->LoadStats(3);
+    tab->BuyUpgrade(0);
+    EXPECT_EQ(fighter.Effect->DamageBuff, 2) << "damage counts whole";
+    EXPECT_FLOAT_EQ(woodcutter.Effect->WoodGatheringBuff, 1.07f);
+}
+
+TEST_F(CharacterWindowTest, TheFirstFrameAppliesTheLevelsBoughtToThePresentCharacters) {
+    // Wood at level 2 of 5, stone never bought, food past its table; the captive's skill waits for its rescue.
+    Prefs::SetInt(LevelSystemCharacter::LevelKey(0), 2);
+    Prefs::SetInt(LevelSystemCharacter::LevelKey(2), 9);
+    Prefs::SetInt(LevelSystemCharacter::LevelKey(4), 1);
+    SkillOf(0)._upgrTable = {{10, 1, "pills"}, {25, 1, "pills"}, {40, 1, "pills"}};
+    SkillOf(2)._upgrTable = {{10, 1, "pills"}, {60, 1, "pills"}};
+    Character& wood = Person(0);
+    Character& stone = Person(1);
+    Character& food = Person(2);
+    Character& captive = Person(4, CharacterState::Imprisoned);
+    Step();
+    EXPECT_FLOAT_EQ(wood.Effect->WoodGatheringBuff, 1.12f) << "the row of level 2, halved";
+    EXPECT_FLOAT_EQ(stone.Effect->StoneGatheringBuff, 1) << "level 0 gives nothing";
+    EXPECT_FLOAT_EQ(food.Effect->FoodGatheringBuff, 1.3f) << "the last row";
+    EXPECT_FLOAT_EQ(captive.Effect->Health, 1);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(wood.Effect->WoodGatheringBuff, 1.12f) << "once, not added up";
+    loader->LoadStats();
+    EXPECT_FLOAT_EQ(wood.Effect->WoodGatheringBuff, 1.12f) << "levels set the multiplier, they do not add up";
 }
 
 TEST_F(CharacterWindowTest, GatheringSkillsCountHalf) {
