@@ -457,6 +457,13 @@ TEST_F(CharacterWindowPicture, TheSkillTabAtBothScreenShapes) {
         const std::size_t width = static_cast<std::size_t>(shot.size.x);
         const std::size_t at = ((static_cast<std::size_t>(shot.size.y) / 2) * width + width / 20 + 4) * 4;
         EXPECT_GT(pixels.at(at), 200) << shot.name;
+        // A skill bought to the top.
+        tab->LoadStats(4);
+        RunFor(1);
+        Render::DrawFrame();
+        if (const char* folder = std::getenv("QUILLMERE_PICTURES")) {
+            Render::SavePng(std::string(folder) + "/top_" + shot.name);
+        }
         window->CloseWindow();
         RunFor(0.5f);
     }
