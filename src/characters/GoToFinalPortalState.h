@@ -13,4 +13,10 @@ public:
     void SetEvent(CharactersContainer& charactersContainer);
     void Enter() override;
     void Exit() override;
+
+private:
+    void Reached();
+
+    Character& _character;
+    Ref<CharactersContainer> _charactersContainer;
 };

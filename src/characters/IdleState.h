@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/BaseState.h"
+#include "platform/timing/Tween.h"
 
 class Character;
 class CharacterAnimator;
@@ -17,4 +18,9 @@ public:
     /// Restarts the idle-action timer.
     void PlayIdleAction();
     void PlayIdleActionAnimation();
+
+private:
+    Character& _character;
+    CharacterAnimator& _animator;
+    Tween _waittween;
 };

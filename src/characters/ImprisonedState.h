@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "characters/BaseState.h"
+#include "platform/timing/Tween.h"
 
 class Character;
 class CharacterAnimator;
@@ -21,4 +22,24 @@ public:
     void SetIdlePoints(const std::vector<Ref<SceneObject>>& points, SavingCharacterHandler* handler);
     void PlayFinishEventAnimation();
     void PlyTutorAnimation();
+
+private:
+    void Walk();
+    void Reached();
+    /// Turns toward the colony and restarts the pleas.
+    void Wave();
+    void ResumeAfter(float seconds);
+    void SchedulePhrase();
+    void StopPacing();
+
+    Character& _character;
+    CharacterMover& _mover;
+    CharacterAnimator& _animator;
+    Ref<SavingCharacterHandler> _savingCharacterHandler;
+    std::vector<Ref<SceneObject>> _movePoints;
+    int _currentPointID = 0;
+    float _phraseDelay = 30;  // seconds between two pleas, plus a random 0 to 5
+    Tween _waitTimer;
+    Tween _phraseTimer;
+    Tween _lookTween;
 };

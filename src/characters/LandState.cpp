@@ -1,6 +1,12 @@
 #include "characters/LandState.h"
 
-LandState::LandState(Character& character) { (void)character; }
+#include "characters/Character.h"
 
-void LandState::Enter() {}
-void LandState::Exit() {}
+LandState::LandState(Character& character) : _character(character) {}
+
+void LandState::Enter() {
+    _character.OnReached.Remove(this, &LandState::Reached);
+    _character.OnReached.Add(this, &LandState::Reached);
+}
+
+void LandState::Exit() { _character.OnReached.Remove(this, &LandState::Reached); }

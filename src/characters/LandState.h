@@ -11,4 +11,9 @@ public:
 
     void Enter() override;
     void Exit() override;
+
+private:
+    void Reached() {}
+
+    Character& _character;
 };

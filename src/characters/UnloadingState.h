@@ -18,4 +18,14 @@ public:
     void Pause() override;
     Vec3 Continue(CharacterMover& mover) override;
     using BaseState::Continue;
+
+private:
+    void Bind();
+    void Unbind();
+    void ReachedToTarget();
+    void Unload();
+
+    Character& _character;
+    BackPack& _backPack;
+    Ref<IBuild> _unloadingBuilding;
 };

@@ -1,6 +1,23 @@
 #include "combat/GuardBaseState.h"
 
-GuardBaseState::GuardBaseState(CharacterMover& mover, Character& character) { (void)mover, (void)character; }
+#include "characters/Character.h"
+#include "characters/CharacterMover.h"
 
-void GuardBaseState::InitEvent(Vec3 waitPoint, bool startMove) { (void)waitPoint, (void)startMove; }
-Vec3 GuardBaseState::Continue(CharacterMover& mover) { return EventBaseState::Continue(mover); }
+namespace {
+
+constexpr float kStartDelay = 0.3f;
+
+}  // namespace
+
+GuardBaseState::GuardBaseState(CharacterMover& mover, Character& character) : _mover(mover), _character(character) {}
+
+void GuardBaseState::InitEvent(Vec3 waitPoint, bool startMove) {
+    WaitPosition = waitPoint;
+    if (startMove) _mover.MoveToPoint(WaitPosition, kStartDelay, true);
+}
+
+Vec3 GuardBaseState::Continue(CharacterMover& mover) {
+    mover.MoveToPoint(WaitPosition, kStartDelay, true);
+    // The guard keeps facing where it faced before it was interrupted.
+    return _character.LookAtPoint();
+}

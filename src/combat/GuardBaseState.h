@@ -14,4 +14,8 @@ public:
     using EventBaseState::InitEvent;
     Vec3 Continue(CharacterMover& mover) override;
     using EventBaseState::Continue;
+
+private:
+    CharacterMover& _mover;
+    Character& _character;
 };

@@ -30,6 +30,10 @@ public:
     virtual ResourceType NeededResType();
     /// Promises `value` more units to the slot remembered by the last `NeededResType`. Filled in with the sites.
     virtual void AddFuture(int /*value*/) {}
+    /// Takes back `amount` promised units of `type` that a trip will not bring. Filled in with the sites.
+    void ReleaseReserved(int /*amount*/, ResourceType /*type*/) override {}
+    /// One builder's hammer hit. Filled in with the construction sites.
+    virtual void AddBuildingProgress() {}
 
     Ref<::AroundPlacer> _placer;
     /// The trip size remembered by the last `NeededResType`, in units.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "economy/ResourceType.h"
@@ -19,6 +20,8 @@ public:
     virtual int CollectToBackPack(int count);
     /// A reservation by a dispatched carrier.
     void Subfuture(int value) { _futureAmount -= value; }
+    /// A trip that ends short gives back what it will not take; never more than the node still holds.
+    void ReleaseFuture(int value) { _futureAmount = std::min(_futureAmount + value, _currentQuantity); }
     /// Fills the node again: scene quantity times the multiplier in force now.
     void RestoreResources();
     /// Makes the node a pile of a supply crate holding `amount`; the type stays the scene's.

@@ -19,4 +19,7 @@ public:
     virtual bool isBuilding() const = 0;
     /// The stand positions around the target, or null.
     virtual ::AroundPlacer* AroundPlacer() const = 0;
+    /// Gives back `amount` units of `type` that a trip had promised here but will not bring. A target that keeps no
+    /// promises does nothing.
+    virtual void ReleaseReserved(int /*amount*/, ResourceType /*type*/) {}
 };

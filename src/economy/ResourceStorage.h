@@ -23,6 +23,8 @@ public:
     ::BuildingBase* BuildingBase() const override { return _building; }
     bool isBuilding() const override { return false; }
     ::AroundPlacer* AroundPlacer() const override;
+    /// A delivery trip that ends short: the room it had reserved is free again.
+    void ReleaseReserved(int amount, ResourceType /*type*/) override { _futureAmount -= amount; }
 
     /// Refuses (false, nothing changes) when the stock would go below 0. The future amount is left to the caller.
     bool SubtractAmount(int value);

@@ -78,7 +78,9 @@ OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const s
 
     SceneObject& ribbon = Element(shown, "title", Vec2{0.5f}, Vec2{0, size.y / 2 - 20 + 4}, {240, 62});
     ribbon.Add<Panel>(PanelStyle::Button(Skins::kOrange, 22, true));
-    Label(Filled(ribbon, "text", 8), "", 34).SetKey(titleKey);
+    // A window without a title key writes its own title on the ribbon.
+    Text& title = Label(Filled(ribbon, "text", 8), "", 34);
+    if (!titleKey.empty()) title.SetKey(titleKey);
 
     SceneObject& close = Element(shown, "close", Vec2{0.5f}, Vec2{size.x / 2 - 20, size.y / 2 - 20 - 10}, {50, 52});
     close.Add<Panel>(PanelStyle::Button(Skins::kRed, 17, true));

@@ -23,8 +23,9 @@ struct MapInterface {
 MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScreens& screens);
 
 /// A modal window of the look: a darkened backdrop that swallows taps, a wooden frame round a cream page, a title
-/// ribbon and a red close button named "<name>/close". Its component sits on a holder that stays shown, so that the
-/// delayed clear of the open-window flag runs. `page` receives the cream page to fill.
+/// ribbon (left blank for an empty `titleKey`) and a red close button named "<name>/close". Its component sits on a
+/// holder that stays shown, so that the delayed clear of the open-window flag runs. `page` receives the cream page to
+/// fill.
 OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
                            SceneObject** page = nullptr);
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "characters/CharactersContainer.h"
+#include "characters/LoaderStats.h"
+#include "economy/Wallet.h"
 #include "frame/ActionMessage.h"
 #include "frame/AllAnalytics.h"
 #include "frame/AudioManager.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/CharacterWindow.h"
 #include "scenes/Elements.h"
 #include "scenes/Hud.h"
 #include "scenes/Interface.h"
@@ -227,6 +230,10 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map) {
     screens._safeZoneDisplay = hud.root;
     const MapInterface interface = PutMapInterface(root, *hud.canvas, screens);
     PutSettings(root, hud);
+    const CharacterWindow characterWindow = PutCharacterWindow(*hud.canvas, screens);
+    // The saved skills go onto characters that the roster has spawned at its own start.
+    assembly.startLast.push_back(&characterWindow.loader);
+    Wallet& wallet = root.AddChild("wallet").Add<Wallet>();
 
     SceneObject& location = root.AddChild("location");
     LoadNextLocation& switcher = location.Add<LoadNextLocation>();
@@ -241,6 +248,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map) {
     registry._dragPinchCamera = rig.touch;
     registry._dragPinchInput = rig.input;
     registry._loadNextLocation = &switcher;
+    registry._wallet = &wallet;
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);

@@ -1,11 +1,16 @@
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "characters/BaseState.h"
 #include "characters/Character.h"
+#include "characters/CharacterAnimator.h"
 #include "characters/CharacterMover.h"
+#include "characters/CharacterStats.h"
 #include "characters/FightState.h"
 #include "characters/GoToFinalPortalState.h"
 #include "characters/HealOnBonfireState.h"
@@ -22,7 +27,9 @@ using Log = std::vector<std::string>;
 /// A state of kind `Kind` that notes its steps.
 template <class Kind>
 struct Noted : Kind {
-    Noted(std::string name, Log& log) : name(std::move(name)), log(log) {}
+    template <class... Parts>
+    Noted(std::string name, Log& log, Parts&&... parts)
+        : Kind(std::forward<Parts>(parts)...), name(std::move(name)), log(log) {}
     void Enter() override { log.push_back("enter " + name); }
     void Exit() override { log.push_back("exit " + name); }
     void Pause() override { log.push_back("pause " + name); }
@@ -52,13 +59,35 @@ protected:
         SceneObject& object = Root().AddChild("worker");
         character = &object.Add<TestCharacter>();
         mover = &object.Add<CharacterMover>();
+        // The states only keep these; on a hidden object they never run.
+        SceneObject& parts = Root().AddHiddenChild("parts");
+        animator = &parts.Add<CharacterAnimator>();
+        stats = &parts.Add<CharacterStats>();
         Step();
+    }
+
+    /// A noted state of kind `Kind`, built with the character's parts as the kind needs them.
+    template <class Kind, class State = Noted<Kind>>
+    std::unique_ptr<State> Make(std::string name) {
+        if constexpr (std::is_same_v<Kind, FightState>) {
+            return std::make_unique<State>(std::move(name), log, *character, *animator, *mover, nullptr, nullptr);
+        } else if constexpr (std::is_same_v<Kind, IdleState>) {
+            return std::make_unique<State>(std::move(name), log, *character, *animator);
+        } else if constexpr (std::is_same_v<Kind, HealOnBonfireState>) {
+            return std::make_unique<State>(std::move(name), log, *character, *stats, nullptr);
+        } else if constexpr (std::is_same_v<Kind, ImprisonedState>) {
+            return std::make_unique<State>(std::move(name), log, *character, *mover, *animator);
+        } else if constexpr (std::is_same_v<Kind, GoToFinalPortalState>) {
+            return std::make_unique<State>(std::move(name), log, *character);
+        } else {
+            return std::make_unique<State>(std::move(name), log);
+        }
     }
 
     /// A noted state keyed by its kind, as an agent's table keys its states.
     template <class Kind, class State = Noted<Kind>>
     void Put(Character::StateTable& table, std::string name) {
-        table[KindOf<Kind>()] = std::make_unique<State>(std::move(name), log);
+        table[KindOf<Kind>()] = Make<Kind, State>(std::move(name));
     }
 
     /// A character whose table holds every kind the switcher tells apart.
@@ -79,6 +108,8 @@ protected:
     Log log;
     TestCharacter* character = nullptr;
     CharacterMover* mover = nullptr;
+    CharacterAnimator* animator = nullptr;
+    CharacterStats* stats = nullptr;
 };
 
 TEST_F(StateMachineTest, EverySwitchSetsBothFlagsFromTheKindOfTheNewState) {
@@ -106,7 +137,7 @@ TEST_F(StateMachineTest, EverySwitchSetsBothFlagsFromTheKindOfTheNewState) {
         character->ChangeState(c.kind, true);
         EXPECT_EQ(character->IsEnableToHealOnSafeZone, c.healOnSafeZone) << c.kind.name();
         EXPECT_EQ(character->IsEnableToStartEvent, c.startEvent) << c.kind.name();
-        EXPECT_EQ(character->CurrentState(), character->State(c.kind));
+        EXPECT_EQ(character->CurrentState(), character->GetState(c.kind));
     }
 }
 
@@ -115,7 +146,8 @@ TEST_F(StateMachineTest, ConstructionEntersOnceAndSetsNoFlag) {
     owner.IsEnableToHealOnSafeZone = false;
     owner.IsEnableToStartEvent = false;
     // A fight would clear both flags if construction set them.
-    Noted<FightState> fight{"fight", log};
+    auto fightState = Make<FightState>("fight");
+    Noted<FightState>& fight = *fightState;
     StateSwitcher switcher{&fight, &owner};
     EXPECT_EQ(log, (Log{"enter fight"}));
     EXPECT_EQ(switcher.CurrentState(), &fight);
@@ -128,7 +160,8 @@ TEST_F(StateMachineTest, ConstructionEntersOnceAndSetsNoFlag) {
 TEST_F(StateMachineTest, ExitRunsOnlyWhenAskedAndASwitchToTheSameStateRestartsIt) {
     Fighter& owner = Root().AddChild("owner").Add<Fighter>();
     Noted<WorkState> work{"work", log};
-    Noted<FightState> fight{"fight", log};
+    auto fightState = Make<FightState>("fight");
+    Noted<FightState>& fight = *fightState;
     StateSwitcher switcher{&work, &owner};
     switcher.ChangeState(fight, false);
     switcher.ChangeState(fight, true);
@@ -139,7 +172,8 @@ TEST_F(StateMachineTest, ExitRunsOnlyWhenAskedAndASwitchToTheSameStateRestartsIt
 TEST_F(StateMachineTest, WritingTheCurrentStateRunsNothingAndKeepsTheFlags) {
     Fighter& owner = Root().AddChild("owner").Add<Fighter>();
     Noted<WorkState> work{"work", log};
-    Noted<FightState> fight{"fight", log};
+    auto fightState = Make<FightState>("fight");
+    Noted<FightState>& fight = *fightState;
     StateSwitcher switcher{&work, &owner};
     switcher.ChangeState(fight, false);
     log.clear();
@@ -152,7 +186,8 @@ TEST_F(StateMachineTest, WritingTheCurrentStateRunsNothingAndKeepsTheFlags) {
 
 TEST_F(StateMachineTest, WithoutAnOwnerOrWithADestroyedOneNoFlagIsTouched) {
     Noted<WorkState> work{"work", log};
-    Noted<FightState> fight{"fight", log};
+    auto fightState = Make<FightState>("fight");
+    Noted<FightState>& fight = *fightState;
     StateSwitcher lumberjack{&work, nullptr};
     lumberjack.ChangeState(fight, true);
     EXPECT_EQ(lumberjack.CurrentState(), &fight);
@@ -173,14 +208,14 @@ TEST_F(StateMachineTest, AStateWithoutItsOwnContinueResumesAsIdleFacingTheZeroPo
     log.clear();
     const Vec3 lookAt = character->CurrentState()->Continue(*mover);
     EXPECT_EQ(lookAt, Vec3{0});
-    EXPECT_EQ(character->CurrentState(), character->State(KindOf<IdleState>()));
+    EXPECT_EQ(character->CurrentState(), character->GetState(KindOf<IdleState>()));
     EXPECT_EQ(log, (Log{"exit work", "enter idle"}));
     EXPECT_TRUE(character->IsEnableToStartEvent);
 
     character->ChangeState(KindOf<ResumableState>(), true);
     log.clear();
     EXPECT_EQ(character->CurrentState()->Continue(*mover), (Vec3{1, 2, 3}));
-    EXPECT_EQ(character->CurrentState(), character->State(KindOf<ResumableState>()));
+    EXPECT_EQ(character->CurrentState(), character->GetState(KindOf<ResumableState>()));
     EXPECT_EQ(log, (Log{"continue resumable"}));
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// One captive and its guards: it sets the captive up, frees it when the rescue completes, and gives it its pleas
+/// for help. The rescue itself comes with the events.
+class SavingCharacterHandler : public Component {
+public:
+    /// A random plea in the captive's bubble, `delay` seconds from now. Empty until the rescues are built.
+    virtual void SayIdlePhrase(float /*delay*/) {}
+    /// The same with a waving plea. Empty until the rescues are built.
+    virtual void SayWavePhrase(float /*delay*/) {}
+};
