@@ -13,16 +13,11 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineTest.h"
+#include "support/Workers.h"
 
 namespace {
 
-Template<Character> Worker(int id) {
-    return [id](SceneObject& parent) -> Character& {
-        Character& character = parent.AddHiddenChild("worker " + std::to_string(id)).Add<Character>();
-        character.SetID(id);
-        return character;
-    };
-}
+Template<Character> Worker(int id) { return WorkerTemplate(id); }
 
 /// The yaw of where the object faces, in degrees.
 float YawDegrees(const SceneObject& object) { return YawOf(object.Forward()); }
@@ -35,6 +30,7 @@ float AngleDifference(float a, float b) { return std::remainder(a - b, 360.f); }
 class Roster : public EngineTest {
 protected:
     Roster() {
+        BuildFlatGround();
         SceneObject& object = Root().AddChild("roster");
         object.SetActive(false);
         object.Add<CharacterStats>();
@@ -69,8 +65,7 @@ protected:
 
     /// A character of the scene adopted into the roster list, standing idle and able to work.
     Character& Adopt(int id) {
-        Character& character = Root().AddChild("adopted " + std::to_string(id)).Add<Character>();
-        character.SetID(id);
+        Character& character = AddWorkerParts(Root().AddChild("adopted " + std::to_string(id)), id);
         roster->InitSceneCharacter(character, false);
         character.State = CharacterState::Idle;
         character.IsEnableToContinueTask = true;
