@@ -33,10 +33,12 @@ class HandToolsHandler;
 class IBuild;
 class IdlePlace;
 class InteractiveEventsContainer;
+class OpenCloseSelf;
 class ParticleEffect;
 class ResourceStorage;
 class SavingCharacterHandler;
 class UnitActionHolder;
+class UpgradePanelPhrases;
 enum class EmotionType : int;
 enum class InteractiveEvent : int;
 enum class ParamCharForUpdgrade : int;
@@ -63,8 +65,8 @@ public:
     ~Character() override;
 
     // Set on the template.
-    std::string Name;                        // localisation key of the display name
-    std::string Avatar;                      // icon name of the portrait
+    std::string Name;    // localisation key of the display name
+    std::string Avatar;  // icon name of the portrait
     Ref<BackpackResourceHandler> BackpackView;
     Template<ParticleEffect> BoostedRunParticle;
     Ref<ParticleEffect> HealingParticle;
@@ -226,6 +228,23 @@ protected:
     void SetStates(StateTable states, StateKind initial);
 
 private:
+    template <class State>
+    bool IsIn() const;
+    bool IsInEventState() const;
+    /// The resume step; the leave-the-fight steps of events and raids run it without joining a raid.
+    void ResumePreviousTask(bool mayJoinRaid);
+    /// For an event or a raid that takes a fighting character: the fight ends and what it interrupted is remembered.
+    void LeaveFight();
+    /// Forgets a remembered build state, so that a finished site is never resumed.
+    void ForgetRememberedBuild();
+    void ForgetRememberedStates();
+    void ShowSummonSign(bool shown);
+    void Say(const std::string& text, float seconds);
+    void CheckPosition();
+    void GuardLowFrameRate();
+    void Unsubscribe();
+    CharactersContainer* Roster() const;
+
     StateTable _states;
     std::optional<StateSwitcher> _switcher;
 
@@ -253,4 +272,12 @@ private:
     Tween _eventFinishTimer;
     Tween _aborigineExitTimer;
     Tween _noResourcePhraseTimer;
+    Tween _positionCheck;
+    Ref<CharacterPool> _releasePool;         // the pool bound to `OnRelease`
+    Ref<CharactersContainer> _phraseRoster;  // listened to while a no-resource phrase may show
+    Ref<UpgradePanelPhrases> _upgradePanelPhrases;
+    Ref<OpenCloseSelf> _upgradeWindow;  // listened to until the upgrade emoji shows
+    int _riseDamageMultiplier = 1;      // of the running rise spell
+    int _riseHealthMultiplier = 1;
+    bool _listensToClips = false;
 };

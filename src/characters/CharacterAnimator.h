@@ -78,6 +78,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void Unsubscribe();
+
     Ref<NavAgent> _agent;
     Ref<Character> _character;
     Ref<CharacterMover> _mover;
@@ -92,4 +94,5 @@ private:
     bool _isSit = false;
     bool _isPlayFinishEventAnimation = false;
     Tween _startMoveStep;
+    bool _listening = false;  // to the clips' events
 };

@@ -43,4 +43,5 @@ private:
     Tween _waitBeforeMoveTween;
     bool _isMoving = false;
     float _fpsMultiplier = 1;
+    int _order = 0;  // the move order whose arrival may still be reported
 };
