@@ -37,10 +37,11 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineTest.h"
+#include "support/Workers.h"
 
 namespace worker_scene {
 
-/// A worker whose state table is built by hand, as its initialisation builds it, and that notes its hand-overs.
+/// A worker that notes where its loads go.
 class Worker : public Character {
 public:
     std::vector<IBuild*> unloads;
@@ -49,7 +50,6 @@ public:
         unloads.push_back(target);
         Character::GoUnload(target);
     }
-    void Install(StateTable states, StateKind initial) { SetStates(std::move(states), initial); }
 };
 
 /// The dispatcher's answers to the workers, chosen by the test; it never runs a round by itself.
@@ -98,11 +98,11 @@ public:
     void ReleaseReserved(int amount, ResourceType type) override { released.emplace_back(amount, type); }
 };
 
-/// A small hand-made colony: one worker with every state, a dispatcher, an idle place and whatever the test adds.
+/// A small hand-made colony on flat ground: one worker, a dispatcher, an idle place and whatever the test adds.
 class WorkerScene : public EngineTest {
 protected:
     WorkerScene() {
-        RegisterAnimationBehaviours();
+        BuildFlatGround();
         registry = &Root().AddChild("registry").Add<InstanceCollection>();
         dispatcher = &Root().AddChild("dispatcher").Add<Dispatcher>();
         registry->_taskSystem = dispatcher;
@@ -110,18 +110,14 @@ protected:
         idlePlace = &Root().AddChild("idle place", Vec3{-6, 0, 0}).Add<IdlePlace>();
         idlePlace->SetAroundPlacer(&Ring(idlePlace->Object()));
 
-        SceneObject& object = Root().AddChild("worker");
-        object.Add<NavAgent>();
-        Animator& model = object.Add<Animator>(Controllers::Get("worker"));
-        worker = &object.Add<Worker>();
-        mover = &object.Add<CharacterMover>();
-        animator = &object.Add<CharacterAnimator>();
-        animator->_animator = &model;
+        worker = &AddWorkerParts<Worker>(Root().AddChild("worker"), 0);
         worker->Idle = idlePlace;
-        backPack = std::make_unique<BackPack>(nullptr);
-        backPack->SetData(9);
         Step();
-        InstallStates();
+        worker->Init(*stats, nullptr, nullptr);
+        mover = &worker->Mover();
+        animator = &worker->Animator();
+        backPack = &worker->Backpack();
+        backPack->SetData(9);
     }
 
     /// A ring of stand positions around `object`, centred on it, one position `radius` in front.
@@ -192,27 +188,7 @@ protected:
     Worker* worker = nullptr;
     CharacterMover* mover = nullptr;
     CharacterAnimator* animator = nullptr;
-    std::unique_ptr<BackPack> backPack;
-
-private:
-    void InstallStates() {
-        Character::StateTable table;
-        Character& w = *worker;
-        table[KindOf<BoostedMoveState>()] = std::make_unique<BoostedMoveState>(w, w.BoostedRunParticle);
-        table[KindOf<LandState>()] = std::make_unique<LandState>(w);
-        table[KindOf<BuildState>()] = std::make_unique<BuildState>(w, *animator, *stats);
-        table[KindOf<GuardBaseState>()] = std::make_unique<GuardBaseState>(*mover, w);
-        table[KindOf<CollectState>()] = std::make_unique<CollectState>(w, *animator, *backPack, nullptr);
-        table[KindOf<FightState>()] = std::make_unique<FightState>(w, *animator, *mover, nullptr, nullptr);
-        table[KindOf<HealOnBonfireState>()] = std::make_unique<HealOnBonfireState>(w, *stats, nullptr);
-        table[KindOf<HealOnSaveZoneState>()] = std::make_unique<HealOnSaveZoneState>(w, *stats, nullptr);
-        table[KindOf<IdleState>()] = std::make_unique<IdleState>(w, *animator);
-        table[KindOf<ImprisonedState>()] = std::make_unique<ImprisonedState>(w, *mover, *animator);
-        table[KindOf<GoToFinalPortalState>()] = std::make_unique<GoToFinalPortalState>(w);
-        table[KindOf<UnloadingState>()] = std::make_unique<UnloadingState>(w, *backPack);
-        table[KindOf<AborigineIdleState>()] = std::make_unique<AborigineIdleState>(w, *mover);
-        worker->Install(std::move(table), KindOf<IdleState>());
-    }
+    BackPack* backPack = nullptr;
 };
 
 }  // namespace worker_scene
