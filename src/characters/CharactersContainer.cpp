@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "characters/Character.h"
-#include "characters/CharacterAnimator.h"
 #include "characters/CharacterEmotions.h"
 #include "characters/CharacterPool.h"
 #include "characters/CharacterStats.h"
@@ -139,9 +138,10 @@ void CharactersContainer::OnEnable() {
     _particleHandler = Object().FindDescendant(kParticleHandlerName);
     _spawnPortal = Object().FindInChildren<SpawnPortal>(true);
     _stats = Object().Find<::CharacterStats>();
-    _regularPool->Init(*this, _regularTemplates);
-    _rewardedPool->Init(*this, _rewardedTemplates);
-    _stats->LoadData();
+    // A roster that only stands in for the final run's report, as some scenes of tests have, has no pools.
+    if (RegularCharacterPool* pool = _regularPool) pool->Init(*this, _regularTemplates);
+    if (RewardedCharacterPool* pool = _rewardedPool) pool->Init(*this, _rewardedTemplates);
+    if (::CharacterStats* stats = _stats) stats->LoadData();
 }
 
 void CharactersContainer::OnStart() {
@@ -193,7 +193,9 @@ void CharactersContainer::ComeOutOfDefaultPortal(Character& character, bool isFi
     character.Object().SetActive(true);
     if (isFirstSpawn) {
         character.IsFirst = true;
-        if (Animator* animator = character.Animator()._animator) animator->SetBool(kStartAnimationParameter, true);
+        if (auto* animator = character.Object().FindInChildren<Animator>(true)) {
+            animator->SetBool(kStartAnimationParameter, true);
+        }
         Prefs::SetInt(kIsLevelFirstSpawnKey, 1);
     }
     character.Init(*_stats, ParticleHandler(), _regularPool.Get());

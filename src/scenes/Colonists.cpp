@@ -223,6 +223,8 @@ Character& BuildColonist(SceneObject& parent, const Person& person) {
 
     PutTools(object);
     CharacterEffect& effect = object.Add<CharacterEffect>();
+    object.Add<CharacterMover>();
+    object.Add<CharacterAnimator>()._animator = animator;
     Character& character = object.Add<Character>();
     character.SetID(person.id);
     character.Name = person.name;
@@ -236,8 +238,6 @@ Character& BuildColonist(SceneObject& parent, const Person& person) {
     character.BoostedRunParticle = [](SceneObject& holder) -> ParticleEffect& {
         return holder.AddChild("dust").Add<ParticleEffect>(DustPuff(), true);
     };
-    object.Add<CharacterMover>();
-    object.Add<CharacterAnimator>()._animator = animator;
     if (person.clickable) character.Clickable = object.Add<CharacterClickable>();
 
     SceneObject& detection = object.AddChild("fight detection");
