@@ -272,7 +272,7 @@ struct NodeParents {
 
 void PutNode(const NodeParents& parents, const Data& node, const Data& gathering, Vec2 centre, float lit,
              Footprints& footprints) {
-    node.AllowOnly({"kind", "look", "at", "yaw", "scale", "stands"});
+    node.AllowOnly({"kind", "look", "at", "height", "yaw", "scale", "stands"});
     const Kind kind = ReadKind(gathering["kinds"][node["kind"].String()]);
     const Look look = ReadLook(gathering["looks"][node["look"].String()]);
     const Vec2 at = node["at"].Vector2();
@@ -283,7 +283,8 @@ void PutNode(const NodeParents& parents, const Data& node, const Data& gathering
     CollectableResource& resource = AddNode(object, kind);
     resource._onDarkTerritory = Length(at - centre) > lit;
 
-    SceneObject& shown = object.AddChild("look");
+    // A look may sit below the meadow, as a fishing spot on the sea does; the node and its ring stay on the ground.
+    SceneObject& shown = object.AddChild("look", {0, node.Float("height", 0), 0});
     shown.SetLocalRotation(Yaw(node.Float("yaw", 0)));
     shown.SetLocalScale(scale);
     for (std::size_t i = 0; i < look.steps.size(); ++i) {

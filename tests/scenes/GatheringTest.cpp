@@ -259,6 +259,13 @@ TEST_F(Gathering, TheCampByDay) {
     Render::DrawFrame();
     if (const char* folder = std::getenv("QUILLMERE_PICTURES")) Render::SavePng(std::string(folder) + "/camp_day.png");
     EXPECT_LT(Render::Stats().drawCalls, 120);
+
+    // The cove of the fishing spots, on the right of the camp.
+    SceneObject& camera = *Root().FindDescendant("touch camera");
+    camera.SetPosition(camera.Position() + Vec3{8, 0, -3});
+    RunFor(0.5f, 0.1f);
+    Render::DrawFrame();
+    if (const char* folder = std::getenv("QUILLMERE_PICTURES")) Render::SavePng(std::string(folder) + "/cove_day.png");
 }
 
 }  // namespace
