@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "economy/ResourcePresenter.h"
+#include "economy/ResourceStorage.h"
+#include "economy/ResourcesInstance.h"
 #include "frame/ClearPrefs.h"
 #include "frame/FPSCounter.h"
 #include "frame/HudViews.h"
@@ -24,6 +27,13 @@ namespace {
 constexpr float kTopMargin = 12;
 constexpr float kSide = 12;
 constexpr float kSideButton = 56;
+// The row of the storages' counters under the territory bar, and the rows beneath it.
+constexpr float kBadgeRow = 64;
+constexpr float kRowGap = 12;
+constexpr float kCounterRow = 36;
+constexpr float kBelowCounters = kTopMargin + kBadgeRow + kRowGap + kCounterRow + kRowGap;
+constexpr float kCounterWidth = 118;
+constexpr float kCounterGap = 8;
 // The pills of the counters: ink at 74%.
 constexpr Color kPillColor = Color::Hex(0x211840, 0.74f);
 
@@ -78,7 +88,7 @@ void PutTerritory(Hud& hud) {
 }
 
 void PutDay(Hud& hud) {
-    SceneObject& day = Element(*hud.root, "day", {0.5f, 1}, {0, -kTopMargin - 64 - 12 - 18}, {300, 36});
+    SceneObject& day = Element(*hud.root, "day", {0.5f, 1}, {0, -kBelowCounters - 18}, {300, 36});
     day.Add<Panel>(CounterPill());
     hud.dayText = &AddText(day, "day number", {0, 0.5f}, {52, 0}, {86, 26}, 19);
     hud.daySlider = &Element(day, "day slider", {0, 0.5f}, {100 + 88, 0}, {170, 12}).Add<Slider>(Skins::kOrange);
@@ -89,7 +99,7 @@ void PutDay(Hud& hud) {
 }
 
 void PutUnitCount(Hud& hud) {
-    SceneObject& pill = Element(*hud.root, "units", {0, 1}, {kSide + 48, -kTopMargin - 64 - 12 - 18}, {96, 36});
+    SceneObject& pill = Element(*hud.root, "units", {0, 1}, {kSide + 48, -kBelowCounters - 18}, {96, 36});
     pill.Add<Panel>(CounterPill());
     Element(pill, "icon", {0, 0.5f}, {4 + 15, 0}, {34, 34}).Add<Image>("👷", 1.5f);
     hud.unitCount = &AddText(pill, "count", {0, 0.5f}, {40 + 26, 0}, {52, 26}, 19);
@@ -99,7 +109,7 @@ void PutUnitCount(Hud& hud) {
 
 void PutNight(Hud& hud) {
     // Outside the root: the night goes on through the events that hide the HUD.
-    hud.night = &Element(*hud.canvas, "night", {0.5f, 1}, {0, -kTopMargin - 64 - 12 - 36 - 12 - 32}, {300, 64});
+    hud.night = &Element(*hud.canvas, "night", {0.5f, 1}, {0, -kBelowCounters - 36 - kRowGap - 32}, {300, 64});
     hud.night->Add<Panel>(CounterPill());
     Element(*hud.night, "moon", {0, 0.5f}, {30, 0}, {36, 36}).Add<Image>("🌙", 1.5f);
     hud.nightText = &AddText(*hud.night, "countdown", {0.5f, 1}, {20, -17}, {220, 26}, 19);
@@ -144,6 +154,31 @@ void PutLanguages(SceneObject& canvas, SettingsWindow& settings) {
 }
 
 }  // namespace
+
+void PutStorageCounters(Hud& hud, ResourcesInstance& storages) {
+    // In the order of the look: wood, stone, iron, then food.
+    ResourceStorage* row[] = {storages.Tree(), storages.Stone(), storages.Iron(), storages.Food()};
+    const float width = 4 * kCounterWidth + 3 * kCounterGap;
+    for (int i = 0; i < 4; ++i) {
+        ResourceStorage& storage = *row[i];
+        const float x = -width / 2 + kCounterWidth / 2 + static_cast<float>(i) * (kCounterWidth + kCounterGap);
+        SceneObject& pill =
+            Element(*hud.root, std::string(ResourceTypeName(storage.Type())) + " counter", {0.5f, 1},
+                    {x, -kTopMargin - kBadgeRow - kRowGap - kCounterRow / 2}, {kCounterWidth, kCounterRow});
+        pill.Add<Panel>(CounterPill());
+        Image& icon = Element(pill, "icon", {0, 0.5f}, {4 + 15, 0}, {34, 34}).Add<Image>(storage.Icon(), 1.5f);
+        Text& quantity = AddText(pill, "quantity", {0, 0.5f}, {38 + 38, 0}, {76, 26}, 19);
+        quantity.SetAlignment(HorizontalAlign::Left);
+        // The view on the counter, the presenter on the storage, which is always shown: the counter hides while
+        // the storage has no room, and then hears when it is unlocked.
+        ResourceStorageView& view = pill.Add<ResourceStorageView>();
+        view._quantity = &quantity;
+        view._icon = &icon;
+        view._containerView = &pill;
+        storage.Object().Get<ResourcePresenter>()._storageView = &view;
+        hud.storageCounters.push_back(&view);
+    }
+}
 
 Hud PutHud(SceneObject& root) {
     Hud hud;

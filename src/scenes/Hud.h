@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 class Button;
 class OpenCloseSelf;
+class ResourceStorageView;
+class ResourcesInstance;
 class SceneObject;
 class Slider;
 class Text;
@@ -24,12 +28,17 @@ struct Hud {
     SceneObject* homeHolder = nullptr;
     Text* unitCount = nullptr;
     Button* settingsButton = nullptr;
+    std::vector<ResourceStorageView*> storageCounters;  // wood, stone, iron, food
 };
 
 /// The heads-up display along the top of the screen: the territory bar with its badge, the day slider with sun and
 /// moon, the unit count and the settings button; the home button low on the right; the night timer with its skip
 /// button outside the root.
 Hud PutHud(SceneObject& root);
+
+/// The storages' counters in a row under the territory bar, "stock/capacity" with the resource's icon, each kept up
+/// to date by its storage's presenter.
+void PutStorageCounters(Hud& hud, ResourcesInstance& storages);
 
 /// The settings window, opened by the HUD's settings button: music, sound and vibration switches, the language
 /// sub-window, the version, and the full reset behind a confirmation. The switches apply their saved state on the

@@ -16,6 +16,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
+#include "scenes/Gathering.h"
 #include "scenes/MapFrame.h"
 
 namespace {
@@ -62,8 +63,16 @@ SceneObject& PutBobbing(SceneObject& parent, const std::string& model, Vec3 at, 
     return object;
 }
 
-/// The things placed one by one: the ground, the fire, the crystal, the trees that frame the meadow.
-void PutProps(SceneObject& root, const Data& map) {
+/// The round footprint of a placed model that the workers walk around, from the map's table of them; none for models
+/// that are stepped over or walked through.
+void AddFootprint(Footprints& footprints, const Data& obstacles, const std::string& model, Vec3 at, float scale) {
+    if (const Data* radius = obstacles.Find(model))
+        footprints.circles.push_back({{at.x, at.z}, radius->Float() * scale});
+}
+
+/// The things placed one by one: the ground, the fire, the crystal, the bushes of the meadow.
+void PutProps(SceneObject& root, const Data& map, Footprints& footprints) {
+    const Data& obstacles = map["navigation"]["obstacles"];
     SceneObject& props = root.AddChild("props");
     for (const Data& prop : map.Items("props")) {
         prop.AllowOnly({"model", "at", "height", "yaw", "scale", "static", "bobs", "lamp", "glow", "particles"});
@@ -76,6 +85,7 @@ void PutProps(SceneObject& root, const Data& map) {
         if (const Data* lamp = prop.Find("lamp")) AddLamp(object, *lamp);
         if (const Data* glow = prop.Find("glow")) AddGlow(object, *glow);
         if (const Data* particles = prop.Find("particles")) AddParticles(object, *particles);
+        AddFootprint(footprints, obstacles, model, at, scale);
     }
 }
 
@@ -92,8 +102,8 @@ const std::string* PickModel(const Data& models, float draw) {
 }
 
 /// Scenery strewn over an area from a seed of its own: the same places in every run, kept apart by `spacing`, out
-/// of the clearing and above the shore line.
-void Scatter(SceneObject& root, const Data& scatter) {
+/// of the clearing, above the shore line and off the places that the gathering world keeps clear.
+void Scatter(SceneObject& root, const Data& scatter, const Data& obstacles, Footprints& footprints) {
     scatter.AllowOnly({"name", "seed", "tries", "most", "area", "clearRadius", "shore", "spacing", "models", "scale"});
     for (const Data& entry : scatter["models"].Items()) {
         if (entry.Key() != "none") Models::Get(entry.Key());
@@ -117,8 +127,15 @@ void Scatter(SceneObject& root, const Data& scatter) {
         const float yaw = random.Float(0, 360);
         const float size = random.Float(scale.x, scale.y);
         if (!model) continue;
+        const float reach = obstacles.Float(*model, 0) * size;
+        if (std::any_of(
+                footprints.keepClear.begin(), footprints.keepClear.end(),
+                [&](const NavMeshSource::Circle& clear) { return Distance(p, clear.centre) < clear.radius + reach; })) {
+            continue;
+        }
         placed.push_back(p);
         PutModel(group, *model, *model, OnGround(p), yaw, size, true);
+        AddFootprint(footprints, obstacles, *model, OnGround(p), size);
     }
 }
 
@@ -140,12 +157,19 @@ void PutWorkers(SceneObject& root, const Data& map) {
 }  // namespace
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
-    map.AllowOnly({"environment", "camera", "zone", "territory", "clock", "sea", "props", "scatter", "workers"});
+    map.AllowOnly({"environment", "camera", "zone", "territory", "clock", "sea", "props", "scatter", "workers",
+                   "gathering", "navigation"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
-    PutProps(root, map);
-    for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter);
+    Footprints footprints;
+    PutProps(root, map, footprints);
+    const Vec2 centre = map["zone"]["centre"].Vector2();
+    GatheringWorld world =
+        PutGathering(root, map["gathering"], centre, map["zone"]["startDistance"].Float(), footprints);
+    world.stats = &PutCharacterStats(root, Content::Load("characters/stats.yaml"));
+    for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
+    PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
     PutWorkers(root, map);
-    PutMapFrame(assembly, map);
+    PutMapFrame(assembly, map, world);
 }

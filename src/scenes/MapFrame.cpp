@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
 #include "characters/LoaderStats.h"
 #include "economy/Wallet.h"
@@ -42,6 +43,7 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/CharacterWindow.h"
 #include "scenes/Elements.h"
+#include "scenes/Gathering.h"
 #include "scenes/Hud.h"
 #include "scenes/Interface.h"
 
@@ -187,7 +189,7 @@ FadingManager& PutTerritory(SceneObject& root, const Data& territory, const Hud&
 
 }  // namespace
 
-void PutMapFrame(SceneAssembly& assembly, const Data& map) {
+void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world) {
     SceneObject& root = assembly.root;
     SceneObject& services = root.AddChild("services");
     EventManager& bus = services.Add<EventManager>();
@@ -200,6 +202,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map) {
 
     const CameraRig rig = PutCameras(root, map["camera"]);
     Hud hud = PutHud(root);
+    PutStorageCounters(hud, *world.storages);
     FadingObject& zone = PutZone(root, map["zone"]);
 
     PanZoomPersp& panZoom = root.AddChild("pan zoom").Add<PanZoomPersp>();
@@ -249,6 +252,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map) {
     registry._dragPinchInput = rig.input;
     registry._loadNextLocation = &switcher;
     registry._wallet = &wallet;
+    registry._characterStats = world.stats;
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);
