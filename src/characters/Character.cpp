@@ -407,7 +407,7 @@ void Character::PauseCurrentTask() {
         // remembered with its load and its reservations, to be taken up afterwards.
         current->Exit();
         IsEnableToContinueTask = true;
-        _mover->ResetPath();
+        if (CharacterMover* mover = _mover.Get()) mover->ResetPath();
         return;
     }
     if (auto* event = dynamic_cast<EventBaseState*>(current)) {
@@ -417,7 +417,7 @@ void Character::PauseCurrentTask() {
     }
     if (IsIn<FightState>()) return;
     current->Pause();
-    _mover->ResetPath();
+    if (CharacterMover* mover = _mover.Get()) mover->ResetPath();
 }
 
 void Character::ContinuePreviousTask() { ResumePreviousTask(true); }

@@ -56,7 +56,7 @@ private:
     Ref<ResourceStorage> _storage;
     Ref<IBuild> _unloadingBuilding;
     ResourceType _resourceType = ResourceType::None;  // of the trip, kept for a source that is gone
-    int _collectingCount = 0;                          // units still reserved for this trip
+    int _collectingCount = 0;                         // units still reserved for this trip
     bool _useHandTool = false;
     bool _fromAirDrop = false;
     Event<IBuild*> _onResourceCollected;

@@ -31,8 +31,7 @@ bool IsKeptOutOfFights(const Character& character) {
 
 }  // namespace
 
-HealOnSaveZoneState::HealOnSaveZoneState(Character& character, CharacterStats& stats,
-                                         ParticleEffect* healingParticle)
+HealOnSaveZoneState::HealOnSaveZoneState(Character& character, CharacterStats& stats, ParticleEffect* healingParticle)
     : _character(character), _stats(stats), _healingParticle(healingParticle) {}
 
 bool HealOnSaveZoneState::IsHealing() const { return _isHealing; }

@@ -7,8 +7,7 @@
 #include "economy/BackPack.h"
 #include "economy/IBuild.h"
 
-UnloadingState::UnloadingState(Character& character, BackPack& backPack)
-    : _character(character), _backPack(backPack) {}
+UnloadingState::UnloadingState(Character& character, BackPack& backPack) : _character(character), _backPack(backPack) {}
 
 void UnloadingState::SetUnloadingBuilding(IBuild* target) { _unloadingBuilding = target; }
 
