@@ -130,11 +130,14 @@ TEST_F(Roster, ATemporaryBatchFansOutOfThePortalOneArrivalPerLandingAndTheLastLa
     Prefs::SetInt(CharactersContainer::kIsLevelFirstSpawnKey, 1);
     roster->SpawnCharacter(4, true, false);
     EXPECT_TRUE(portal->IsOpen(false));
-    RunFor(0.9f);
+    RunFor(0.95f);
     EXPECT_TRUE(roster->Characters().empty());
-    RunFor(0.2f);
-    ASSERT_EQ(roster->Characters().size(), 1u);
-    for (int landing = 0; landing < 3; ++landing) roster->OnCharacterLand();
+    // The first comes out after 1 s, and each landing, 0.7 s into the fall, brings the next.
+    for (std::size_t arrived = 1; arrived <= 4; ++arrived) {
+        RunFor(0.1f);
+        EXPECT_EQ(roster->Characters().size(), arrived);
+        RunFor(0.6f);
+    }
     ASSERT_EQ(roster->Characters().size(), 4u);
 
     // 100 degrees shared by 4 arrivals: 0, +25, -25, +50 from facing the portal.
@@ -151,7 +154,9 @@ TEST_F(Roster, ATemporaryBatchFansOutOfThePortalOneArrivalPerLandingAndTheLastLa
     EXPECT_EQ(roster->GetCharactersCount(false), 0);
     EXPECT_EQ(roster->GetCharactersCount(true), 4);
 
-    roster->OnCharacterLand();  // after the fourth landing
+    // The fourth landing closes the portal; a stray landing meanwhile changes nothing.
+    RunFor(0.2f);
+    roster->OnCharacterLand();
     EXPECT_EQ(roster->Characters().size(), 4u);
     RunFor(1.1f);
     EXPECT_FALSE(portal->IsOpen(false));
@@ -165,11 +170,9 @@ TEST_F(Roster, ASecondTemporaryRequestReplacesWhatWasLeftOfTheFirst) {
     RunFor(1.1f);
     ASSERT_EQ(roster->Characters().size(), 1u);  // two more due
     roster->SpawnCharacter(1, true, false);
-    RunFor(1.1f);
+    RunFor(5);
     EXPECT_EQ(roster->Characters().size(), 2u);
-    roster->OnCharacterLand();
-    roster->OnCharacterLand();
-    EXPECT_EQ(roster->Characters().size(), 2u);
+    EXPECT_FALSE(portal->IsOpen(false));
 }
 
 TEST_F(Roster, AReleasedTemporaryCharacterIsHiddenLeavesTheTemporaryListAndIsTakenNext) {
