@@ -21,3 +21,6 @@ public:
 /// The feet of a model.
 class RightFoot : public Component {};
 class LeftFoot : public Component {};
+
+/// On the template of a rewarded character; it carries nothing.
+class RewardedLeaveState : public Component {};
