@@ -9,6 +9,7 @@
 #include "economy/IBuild.h"
 #include "frame/DialogueUI.h"
 #include "frame/InstanceCollection.h"
+#include "platform/animation/AnimationEvents.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -18,6 +19,12 @@ constexpr float kTurnSeconds = 0.3f;
 constexpr float kBubbleSeconds = 3;
 constexpr float kBuildingPhraseSeconds = 3;  // the start phrase shows before the building emoji begin
 }  // namespace
+
+void Foreman::OnCreate() {
+    AnimationEvents::Listen(*this, "Land", [this](const AnimationEvent&) { Land(); });
+    AnimationEvents::Listen(*this, "Step", [this](const AnimationEvent&) { Step(); });
+    AnimationEvents::Listen(*this, "DoAction", [this](const AnimationEvent&) { DoAction(); });
+}
 
 void Foreman::Init(std::vector<Ref<Point>> idleMovePoints, Point* raidIdlePoint) {
     _idleMovePoint = std::move(idleMovePoints);

@@ -69,6 +69,10 @@ public:
     Event<> OnStartRaid;
     Event<> OnStopRaid;
 
+protected:
+    /// Listens to his clips' events.
+    void OnCreate() override;
+
 private:
     void MoveToRandomPoint();
     void WanderLater(float seconds);

@@ -14,14 +14,22 @@
 #include "characters/CharacterPool.h"
 #include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
+#include "characters/Foreman.h"
+#include "characters/ForemanAnimator.h"
+#include "characters/ForemanEmotions.h"
+#include "characters/ForemanMover.h"
 #include "characters/HandTool.h"
 #include "characters/HandToolsHandler.h"
 #include "characters/IdlePlace.h"
+#include "characters/RandomPhrase.h"
 #include "characters/SpawnPortal.h"
+#include "characters/UpgradePanelPhrases.h"
 #include "combat/FightDetectionCollider.h"
 #include "economy/BackPack.h"
 #include "economy/CollectableList.h"
+#include "economy/CollectableResource.h"
 #include "economy/TaskSystemBase.h"
+#include "frame/DialogueUI.h"
 #include "frame/InstanceCollection.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/BodyIK.h"
@@ -34,6 +42,7 @@
 #include "platform/render/Glow.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "scenes/Gathering.h"
 #include "scenes/Interface.h"
 
 namespace {
@@ -48,10 +57,13 @@ Vec3 OnGround(Vec2 at, float height = 0) { return {at.x, height, at.y}; }
 struct Person {
     int id = 0;
     std::string model;
-    std::string name;
     std::string avatar;
+    int remarks = 0;
     bool clickable = true;
 };
+
+/// A list of `count` entries: the code counts a phrase's variants by the length of its list.
+std::vector<std::string> Variants(int count) { return std::vector<std::string>(static_cast<std::size_t>(count)); }
 
 ParticleSettings HealingPuffs() {
     ParticleSettings heal;
@@ -155,7 +167,6 @@ BackpackResourceHandler& PutLoad(SceneObject& model) {
     SceneObject& load = model.AddChild("load");
     load.Add<JointAttachment>("load");
     BackpackResourceHandler& handler = load.Add<BackpackResourceHandler>();
-    handler._resourceParent = load;
     const auto stack = [&load](const std::string& kind, const std::string& unitModel, float height) {
         std::vector<Ref<SceneObject>> units;
         for (int i = 0; i < kShownUnits; ++i) {
@@ -227,7 +238,7 @@ Character& BuildColonist(SceneObject& parent, const Person& person) {
     object.Add<CharacterAnimator>()._animator = animator;
     Character& character = object.Add<Character>();
     character.SetID(person.id);
-    character.Name = person.name;
+    character.Name = "Characters/loc_char" + std::to_string(person.id) + "_name";
     character.Avatar = person.avatar;
     character.Effect = effect;
     character.BackpackView = PutLoad(object);
@@ -244,7 +255,54 @@ Character& BuildColonist(SceneObject& parent, const Person& person) {
     detection.Add<SphereCollider>(4.f, Vec3{0, 0.6f, 0}, true).SetLayer(Layers::Index("fight"));
     detection.Add<FightDetectionCollider>();
     BuildSpeechBubble(object, kBubbleLift);
+    object.AddChild("phrases").Add<UpgradePanelPhrases>()._randomPhrases = Variants(person.remarks);
     return character;
+}
+
+/// The foreman, hidden: his own model and animator, walked by the agent at his own pace.
+Foreman& BuildForeman(SceneObject& parent) {
+    SceneObject& object = parent.AddChild("foreman");
+    object.SetActive(false);
+    object.Add<ModelRenderer>("foreman");
+    Animator& animator = object.Add<Animator>("foreman");
+    NavAgent& agent = object.Add<NavAgent>();
+    agent._graphMask = Navigation::GraphMask("work");
+    agent._speed = 0;
+    ForemanMover& mover = object.Add<ForemanMover>();
+    mover._agent = agent;
+    ForemanAnimator& foremanAnimator = object.Add<ForemanAnimator>();
+    foremanAnimator._animator = animator;
+    Foreman& foreman = object.Add<Foreman>();
+    foreman._mover = mover;
+    foreman._animator = foremanAnimator;
+    foreman._emotions = object.Add<ForemanEmotions>();
+    foreman._dialogue = BuildSpeechBubble(object, kBubbleLift);
+    SceneObject& sign = object.AddChild("summon sign", Vec3{0, 0.05f, 0});
+    sign.Add<ParticleEffect>(PortalSwirl());
+    sign.SetActive(false);
+    foreman._summonSign = sign;
+    return foreman;
+}
+
+/// A marker that an agent goes to and the point it faces there, from [x, z, look x, look z].
+Point& PutPoint(SceneObject& parent, const std::string& name, const Data& place) {
+    const std::vector<float> at = place.Floats();
+    if (at.size() != 4) place.Fail("a point is [x, z, look x, look z]");
+    SceneObject& object = parent.AddChild(name, OnGround({at[0], at[1]}));
+    Point& point = object.Add<Point>();
+    point._lookAtPoint = parent.AddChild(name + " look", OnGround({at[2], at[3]}));
+    return point;
+}
+
+void PutForeman(SceneObject& rosterObject, CharactersContainer& roster, const Data& foreman) {
+    foreman.AllowOnly({"spawn", "idle", "raid"});
+    roster._foremanTemplate = [](SceneObject& parent) -> Foreman& { return BuildForeman(parent); };
+    roster._foremanSpawnPoint = rosterObject.AddChild("foreman spawn", OnGround(foreman["spawn"].Vector2()));
+    int i = 0;
+    for (const Data& place : foreman.Items("idle")) {
+        roster._foremanIdlePoints.emplace_back(&PutPoint(rosterObject, "foreman point " + std::to_string(i++), place));
+    }
+    roster._foremanRaidPoint = PutPoint(rosterObject, "foreman shelter", foreman["raid"]);
 }
 
 Template<Character> Colonist(Person person) {
@@ -255,12 +313,15 @@ std::vector<Template<Character>> Templates(const Data& people, const std::vector
     std::vector<Template<Character>> templates;
     for (int id : ids) {
         const Data* found = nullptr;
-        for (const Data& person : people.Items("people")) {
-            if (person["id"].Int() == id) found = &person;
+        for (const char* list : {"people", "helpers"}) {
+            for (const Data& person : people.Items(list)) {
+                if (person["id"].Int() == id) found = &person;
+            }
         }
         if (!found) people.Fail("no person has the id " + std::to_string(id));
-        templates.push_back(Colonist({id, (*found)["model"].String(), (*found)["name"].String(),
-                                      (*found)["avatar"].String(), clickable}));
+        found->AllowOnly({"id", "model", "avatar", "remarks", "captive"});
+        templates.push_back(Colonist(
+            {id, (*found)["model"].String(), (*found)["avatar"].String(), found->Int("remarks", 0), clickable}));
     }
     return templates;
 }
@@ -296,16 +357,32 @@ std::vector<Ref<SceneObject>> PutPoints(SceneObject& parent, const std::string& 
     return placed;
 }
 
+RandomPhrase& PutPhrases(SceneObject& root) {
+    const Data& counts = Content::Load("characters/people.yaml")["phrases"];
+    counts.AllowOnly({"enterChar", "exitChar", "rescue", "startph", "for_startRaid", "for_waitBuild", "for_startBuild",
+                      "for_stopBuild", "nores"});
+    RandomPhrase& phrases = root.AddChild("phrases").Add<RandomPhrase>();
+    phrases._landPhrases = Variants(counts["enterChar"].Int());
+    phrases._goAwayPhrases = Variants(counts["exitChar"].Int());
+    phrases._rescuePhrases = Variants(counts["rescue"].Int());
+    phrases._startLandingPhrases = Variants(counts["startph"].Int());
+    phrases._startRaidPhrases = Variants(counts["for_startRaid"].Int());
+    phrases._waitForBuildingPhrases = Variants(counts["for_waitBuild"].Int());
+    phrases._startBuildingPhrases = Variants(counts["for_startBuild"].Int());
+    phrases._stopBuildingPhrases = Variants(counts["for_stopBuild"].Int());
+    return phrases;
+}
+
 }  // namespace
 
-Colonists PutColonists(SceneObject& root, const Data& colonists, CollectableList& nodes, IdlePlace& idlePlace,
-                       InstanceCollection& registry) {
-    colonists.AllowOnly({"start", "portal", "raidPoints", "finalPortal", "regular", "rewarded", "shop", "native"});
-    const Data people = Content::Load("characters/people.yaml");
+Colonists PutColonists(SceneObject& root, const Data& colonists, GatheringWorld& world) {
+    colonists.AllowOnly(
+        {"start", "portal", "raidPoints", "finalPortal", "regular", "rewarded", "shop", "native", "foreman"});
+    const Data& people = Content::Load("characters/people.yaml");
 
     SceneObject& object = root.AddChild("characters");
     object.SetActive(false);
-    CharacterStats& stats = object.Add<CharacterStats>();
+    world.stats = &PutCharacterStats(object, Content::Load("characters/stats.yaml"));
     CharactersContainer& roster = object.Add<CharactersContainer>();
     object.AddChild("ParticleHandler");
     PutPortal(object, colonists["portal"]);
@@ -319,16 +396,20 @@ Colonists PutColonists(SceneObject& root, const Data& colonists, CollectableList
     roster._regularPool = object.Add<RegularCharacterPool>();
     roster._rewardedPool = object.Add<RewardedCharacterPool>();
     roster._characterEmotions = object.Add<CharacterEmotions>();
+    PutForeman(object, roster, colonists["foreman"]);
+    roster._noResourcePhrases = Variants(people["phrases"]["nores"].Int());
 
     TaskSystemBase& tasks = root.AddChild("tasks").Add<TaskSystemBase>();
     tasks._chars = roster;
-    tasks._reourcePoints = nodes;
-    tasks._idlePlace = idlePlace;
-
-    registry._charactersContainer = roster;
-    registry._characterStats = stats;
-    registry._taskSystem = tasks;
-    registry._particleHandler = object.FindDescendant("ParticleHandler");
+    tasks._reourcePoints = world.nodes;
+    tasks._idlePlace = world.idlePlace;
     object.SetActive(true);
-    return {roster, tasks};
+    return {roster, tasks, PutPhrases(root)};
+}
+
+void RegisterColonists(const Colonists& colonists, InstanceCollection& registry) {
+    registry._charactersContainer = colonists.roster;
+    registry._taskSystem = colonists.tasks;
+    registry._particleHandler = colonists.roster.Object().FindDescendant("ParticleHandler");
+    registry._randomPhrase = colonists.phrases;
 }

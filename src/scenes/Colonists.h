@@ -1,10 +1,10 @@
 #pragma once
 
 class CharactersContainer;
-class CollectableList;
 class Data;
-class IdlePlace;
+struct GatheringWorld;
 class InstanceCollection;
+class RandomPhrase;
 class SceneObject;
 class TaskSystemBase;
 
@@ -12,9 +12,12 @@ class TaskSystemBase;
 struct Colonists {
     CharactersContainer& roster;
     TaskSystemBase& tasks;
+    RandomPhrase& phrases;
 };
 
-/// Puts the roster with its people, pools, arrival portal, foreman and emoji table, and the task dispatcher, on a
-/// map; `colonists` is the map's "colonists" section. The registry gets both.
-Colonists PutColonists(SceneObject& root, const Data& colonists, CollectableList& nodes, IdlePlace& idlePlace,
-                       InstanceCollection& registry);
+/// Puts the roster with the shared stats, its people, pools, arrival portal, foreman and emoji table, and the task
+/// dispatcher, on a map; `colonists` is the map's "colonists" section. The world's stats become the roster's.
+Colonists PutColonists(SceneObject& root, const Data& colonists, GatheringWorld& world);
+
+/// Hands the roster, the stats and the dispatcher to the registry.
+void RegisterColonists(const Colonists& colonists, InstanceCollection& registry);

@@ -371,11 +371,11 @@ GatheringWorld PutGathering(SceneObject& root, const Data& gathering, Vec2 centr
     return world;
 }
 
-CharacterStats& PutCharacterStats(SceneObject& root, const Data& data) {
+CharacterStats& PutCharacterStats(SceneObject& holder, const Data& data) {
     data.AllowOnly({"characters", "moveSpeed", "moveSpeedStep", "backpack", "backpackStep", "buildingTime",
                     "buildingSpeed", "buildingSpeedStep", "gathering", "gatheringStep", "health", "healthStep",
                     "damage", "damageStep", "hitDelay", "healing", "prices", "priceGrowth"});
-    CharacterStats& stats = root.AddChild("character stats").Add<CharacterStats>();
+    CharacterStats& stats = holder.Add<CharacterStats>();
     stats._defaultCharactersCount = data["characters"].Int();
     stats._defaultMoveSpeed = data["moveSpeed"].Float();
     stats._addMoveSpeedValue = data["moveSpeedStep"].Float();

@@ -32,9 +32,9 @@ struct GatheringWorld {
 /// A node farther from `centre` than `lit` metres starts in the dark. Their footprints are added to `footprints`.
 GatheringWorld PutGathering(SceneObject& root, const Data& gathering, Vec2 centre, float lit, Footprints& footprints);
 
-/// The stats that all regular characters share, on their own object, with the values of `stats` (the content's
-/// character stats). Bad values stop the start.
-CharacterStats& PutCharacterStats(SceneObject& root, const Data& stats);
+/// The stats that all regular characters share, on `holder` (the roster's object), with the values of `stats` (the
+/// content's character stats). Bad values stop the start.
+CharacterStats& PutCharacterStats(SceneObject& holder, const Data& stats);
 
 /// Builds the work mesh (graph 0) and the wander mesh (graph 1) from the map's `navigation` data and the footprints.
 void PutNavigation(const Data& navigation, const Footprints& footprints, Vec2 centre);

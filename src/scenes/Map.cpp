@@ -17,6 +17,7 @@
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/Gathering.h"
+#include "scenes/Colonists.h"
 #include "scenes/MapFrame.h"
 
 namespace {
@@ -145,20 +146,11 @@ void PutSea(SceneObject& root, const Data& sea) {
     object.Add<Water>(sea["size"].Vector2());
 }
 
-void PutWorkers(SceneObject& root, const Data& map) {
-    for (const Data& worker : map.Items("workers")) {
-        worker.AllowOnly({"name", "model", "controller", "at", "yaw"});
-        SceneObject& object = PutModel(root, worker["name"].String(), worker["model"].String(),
-                                       OnGround(worker["at"].Vector2()), worker.Float("yaw", 0), 1, false);
-        object.Add<Animator>(worker["controller"].String());
-    }
-}
-
 }  // namespace
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
-    map.AllowOnly({"environment", "camera", "zone", "territory", "clock", "sea", "props", "scatter", "workers",
-                   "gathering", "navigation"});
+    map.AllowOnly({"environment", "camera", "zone", "territory", "clock", "sea", "props", "scatter",
+                   "gathering", "navigation", "colonists"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -166,10 +158,9 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     const Vec2 centre = map["zone"]["centre"].Vector2();
     GatheringWorld world =
         PutGathering(root, map["gathering"], centre, map["zone"]["startDistance"].Float(), footprints);
-    world.stats = &PutCharacterStats(root, Content::Load("characters/stats.yaml"));
+    const Colonists colonists = PutColonists(root, map["colonists"], world);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
-    PutWorkers(root, map);
-    PutMapFrame(assembly, map, world);
+    PutMapFrame(assembly, map, world, colonists);
 }

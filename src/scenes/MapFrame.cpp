@@ -42,6 +42,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/CharacterWindow.h"
+#include "scenes/Colonists.h"
 #include "scenes/Elements.h"
 #include "scenes/Gathering.h"
 #include "scenes/Hud.h"
@@ -167,8 +168,9 @@ void FollowPhaseWithLight(DayNightModel& model) {
 
 FadingManager& PutTerritory(SceneObject& root, const Data& territory, const Hud& hud, FadingObject& zone,
                             PanZoomPersp& panZoom) {
-    territory.AllowOnly({"maxLevel", "levels"});
-    SceneObject& object = root.AddChild("territory");
+    territory.AllowOnly({"maxLevel", "levels", "wakePoint"});
+    // The first colonist of a new game walks up to the manager to wake the crystal.
+    SceneObject& object = root.AddChild("territory", OnGround(territory["wakePoint"].Vector2()));
     object.SetActive(false);
     FadingManager& manager = object.Add<FadingManager>();
     manager.maxLevel = territory["maxLevel"].Int();
@@ -189,7 +191,7 @@ FadingManager& PutTerritory(SceneObject& root, const Data& territory, const Hud&
 
 }  // namespace
 
-void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world) {
+void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists) {
     SceneObject& root = assembly.root;
     SceneObject& services = root.AddChild("services");
     EventManager& bus = services.Add<EventManager>();
@@ -253,12 +255,8 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     registry._loadNextLocation = &switcher;
     registry._wallet = &wallet;
     registry._characterStats = world.stats;
+    RegisterColonists(colonists, registry);
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);
-    // The arrival walk of the first characters grows the main zone on a location's first start; until the roster
-    // brings it, the zone opens as soon as the map stands.
-    if (Prefs::GetInt(CharactersContainer::kIsLevelFirstSpawnKey) == 0) {
-        territory.After(0.5f, [&territory] { territory.ActivateFirstZone(); });
-    }
 }

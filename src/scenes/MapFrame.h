@@ -1,6 +1,7 @@
 #pragma once
 
 class Data;
+struct Colonists;
 class SceneObject;
 struct GatheringWorld;
 struct SceneAssembly;
@@ -8,4 +9,4 @@ struct SceneAssembly;
 /// The game frame of a map, from its data: the bus and the registry, the main zone, the territory level, the day-night
 /// clock with its HUD, the cameras and the location switcher; and the storages' HUD counters and the registry's entries
 /// of the gathering world.
-void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world);
+void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists);
