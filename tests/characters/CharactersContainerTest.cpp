@@ -194,6 +194,55 @@ TEST_F(Roster, AReleasedTemporaryCharacterIsHiddenLeavesTheTemporaryListAndIsTak
     EXPECT_FALSE(roster->_rewardedPool->IsInPool(first));
 }
 
+TEST_F(Roster, ABoughtShopCharacterComesThroughTheShopPortalAndIsSavedAsBought) {
+    roster->_shopTemplates = {Worker(20), Worker(21)};
+    roster->SpawnShopCharacter(1, true);
+    EXPECT_EQ(Prefs::GetInt("Shop_Character_Bought_1"), 1);
+    EXPECT_TRUE(portal->IsOpen(true));
+    EXPECT_FALSE(portal->IsOpen(false));
+    ASSERT_EQ(Ids(), std::vector<int>{21});
+    Character& bought = *roster->Characters().front();
+    EXPECT_TRUE(bought.IsShop);
+    EXPECT_FALSE(bought.Object().IsActiveSelf());
+    RunFor(1.05f);
+    EXPECT_TRUE(bought.Object().IsActive());
+    EXPECT_LT(Distance(bought.Object().Position(), portal->ShopSpawnPoint()), 1e-4f);
+    RunFor(2);
+    EXPECT_FALSE(portal->IsOpen(true)) << "its landing closes the shop portal";
+
+    roster->SpawnShopCharacter(0, false);  // at a later start
+    EXPECT_EQ(Ids(), (std::vector<int>{21, 20}));
+    EXPECT_LT(Distance(roster->Characters().back()->Object().Position(), Vec3{20, 0, 0}), 3);
+    EXPECT_EQ(Prefs::GetInt("Shop_Character_Bought_0"), 0);
+}
+
+TEST_F(Roster, NativesAreMadeOnceAndReusedByLaterSummons) {
+    roster->_aborigineTemplate = Worker(30);
+    SceneObject& spawn = Root().AddChild("native spawn", Vec3{-20, 0, -20});
+    SceneObject& run = Root().AddChild("native run", Vec3{-15, 0, -20});
+    auto natives = [this] {
+        int count = 0;
+        for (const auto& child : roster->Object().Children()) count += child->Find<Character>() != nullptr;
+        return count;
+    };
+    roster->SpawnAborigines(spawn, run, 4);
+    EXPECT_EQ(natives(), 4);
+    EXPECT_TRUE(roster->Characters().empty()) << "they wander until the pyramid lets them work";
+    roster->ActivateAborigines();
+    EXPECT_EQ(Ids(), (std::vector<int>{30, 30, 30, 30}));
+    for (const Ref<Character>& native : roster->Characters()) EXPECT_TRUE(native->IsAborigine);
+
+    // They leave the roster list as they go home, and a second summon of four makes none.
+    const std::vector<Ref<Character>> working = roster->Characters();
+    for (const Ref<Character>& native : working) roster->RemoveFromList(*native);
+    roster->SpawnAborigines(spawn, run, 4);
+    EXPECT_EQ(natives(), 4);
+    roster->ActivateAborigines();
+    EXPECT_EQ(roster->Characters().size(), 4u);
+    roster->ActivateAborigines();  // those already working are not added twice
+    EXPECT_EQ(roster->Characters().size(), 4u);
+}
+
 TEST_F(Roster, SelectorsTakeTheCharactersTheirRulesAllow) {
     struct Case {
         const char* what;

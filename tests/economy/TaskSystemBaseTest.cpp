@@ -310,6 +310,28 @@ TEST_F(Dispatcher, AtTutorialStep12TheFoodStorageIsFilledToEightEvenWhenLocked) 
     EXPECT_EQ(Storage(R::Food).FutureAmount(), 8);
 }
 
+TEST_F(Dispatcher, TheRegularRunHandsOutEveryTenSeconds) {
+    AddNode(R::Tree, 30);
+    Start(1);
+    RunFor(9.9f);
+    EXPECT_TRUE(carriers[0]->trips.empty());
+    RunFor(0.2f);
+    EXPECT_EQ(carriers[0]->trips.size(), 1u);
+}
+
+TEST_F(Dispatcher, WhileASiteIsBuiltTheIdleJoinItAndAreToldWhenItIsDone) {
+    TestSite& site = Root().AddChild("site").Add<TestSite>();
+    Start(2);
+    tasks->building = site;
+    Prefs::SetInt(TaskSystemBase::kBuildingActiveKey, 2);
+    tasks->GiveTask(nullptr);
+    for (const Carrier* carrier : carriers) {
+        EXPECT_NE(carrier->State, CharacterState::Idle);
+        EXPECT_TRUE(carrier->trips.empty());
+    }
+    EXPECT_EQ(site.OnBuildingComplete.Count(), 2);
+}
+
 TEST_F(Dispatcher, TheFireSendsOnlyThoseNotAlreadyThere) {
     Start(2);
     idlePlace->GetAroundPlacer().AddChar(*carriers[0]);
