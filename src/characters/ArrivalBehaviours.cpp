@@ -83,4 +83,5 @@ void WalkToActivate::OnStateUpdate(Animator& animator) {
 void ActivateZone::OnStateExit(Animator& animator) {
     animator.SetBool(kPlayStartAnimation, false);
     animator.ResetTrigger(kActivateZone);
+    if (Character* character = animator.Object().Find<Character>()) character->FinishOpening();
 }

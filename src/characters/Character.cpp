@@ -1,5 +1,7 @@
 #include "characters/Character.h"
 
+#include "platform/animation/Animator.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -66,6 +68,8 @@
 #include "platform/text/Localization.h"
 
 namespace {
+
+constexpr const char* kPlayStartAnimation = "PlayStartAnimation";
 
 constexpr float kWalkDelay = 0.3f;    // seconds from a task's order to its walk
 constexpr float kTurnSeconds = 0.3f;  // the look-at turn
@@ -722,7 +726,10 @@ void Character::Land() {
     if (IsTemporary || IsShop) ShowSummonSign(true);
     if (EventManager::Instance) EventManager::Instance->AmountPlaybableCharactersChanged();
     // An event or the final run may have taken the character while it fell; it stays theirs.
-    if (!IsInEventState() && !IsIn<GoToFinalPortalState>()) {
+    // A colonist who still has the opening walk to the crystal ahead stays out of play until it has woken the crystal,
+    // so that no task steers it away: waking the crystal is the only way out of the opening's screen mode.
+    const bool opening = _animator && _animator->_animator && _animator->_animator->GetBool(kPlayStartAnimation);
+    if (!opening && !IsInEventState() && !IsIn<GoToFinalPortalState>()) {
         CharactersContainer* roster = Roster();
         if (roster && roster->State() == InteractiveEvent::GuardBase) {
             roster->AddCharacterToRaid(*this);
@@ -735,6 +742,14 @@ void Character::Land() {
     }
     if (!IsFirst && InstanceCollection::Instance && InstanceCollection::Instance->RandomPhrase()) {
         Say(InstanceCollection::Instance->RandomPhrase()->GetLandText(), kPhraseSeconds);
+    }
+}
+
+void Character::FinishOpening() {
+    if (State != CharacterState::OnPortal || IsInEventState() || IsIn<GoToFinalPortalState>()) return;
+    State = CharacterState::Idle;
+    if (InstanceCollection::Instance) {
+        if (TaskSystemBase* tasks = InstanceCollection::Instance->TaskSystem().Get()) tasks->GiveTask(nullptr);
     }
 }
 

@@ -141,6 +141,8 @@ public:
     // Arriving and leaving.
     void ExitFromPortal();
     void SetLanded();
+    /// The end of a location's opening walk: the first colonist, who has woken the crystal, takes up work.
+    void FinishOpening();
     void Land();
     void FinishTaskAndGoAway();
     void FinishTask();

@@ -121,7 +121,7 @@ TEST_F(Hud, TheLanguageSwitchChangesTheTextsAndMarksItsButton) {
 TEST_F(Hud, TheUnitCountFollowsTheRosterOnceItListens) {
     Load("map_1");
     Text& count = Find("count").Get<Text>();
-    EXPECT_EQ(count.Value(), "0");
+    EXPECT_EQ(count.Value(), "1");
     SceneObject& pill = Find("units");
     pill.SetActive(false);
     pill.SetActive(true);
@@ -131,10 +131,10 @@ TEST_F(Hud, TheUnitCountFollowsTheRosterOnceItListens) {
     RunFor(0.25f);
     count.SetText("?");
     RunFor(0.1f);
-    EXPECT_EQ(count.Value(), "0") << "refreshed once it listens";
+    EXPECT_EQ(count.Value(), "1") << "refreshed once it listens";
     count.SetText("?");
     EventManager::Instance->AmountPlaybableCharactersChanged();
-    EXPECT_EQ(count.Value(), "0");
+    EXPECT_EQ(count.Value(), "1");
     pill.SetActive(false);
     count.SetText("?");
     EventManager::Instance->AmountPlaybableCharactersChanged();

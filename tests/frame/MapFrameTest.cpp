@@ -38,13 +38,21 @@ protected:
 };
 
 TEST_F(MapFrame, OnAFirstStartTheMainZoneOpensAndTheClockWaitsForTheTutorial) {
-    Load("map_1");
+    Load("map_1", true);
     FadingManager& territory = *Registry().FadingManager();
     EXPECT_EQ(territory.CurrentLevel(), 1);
     CrystalBob* crystal = territory.FadingObjectOf()->cristal;
     ASSERT_NE(crystal, nullptr) << "the zone holds the map's crystal";
-    RunFor(0.3f);
-    EXPECT_FLOAT_EQ(crystal->Object().LocalPosition().y, CrystalBob::kRestHeight) << "at rest while the zone waits";
+    RunFor(3);
+    EXPECT_FLOAT_EQ(crystal->Object().LocalPosition().y, CrystalBob::kRestHeight)
+        << "at rest while the first colonist lands";
+    // The colonist looks about, walks up to the crystal and wakes it.
+    float waited = 0;
+    while (crystal->Object().LocalPosition().y <= CrystalBob::kRestHeight && waited < 30) {
+        RunFor(0.5f);
+        waited += 0.5f;
+    }
+    EXPECT_LT(waited, 30) << "the first colonist wakes the crystal";
     RunFor(3);
     EXPECT_GT(crystal->Object().LocalPosition().y, CrystalBob::kRestHeight) << "lifted as the zone opened";
     EXPECT_FLOAT_EQ(territory.FadingObjectOf()->Distance(), 11.3f);

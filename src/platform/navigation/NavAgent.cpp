@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kMoved = 1e-3f;         // metres: farther than this from its last step, something else moved it
 constexpr float kLeastSlowDown = 0.1f;  // the share of its speed that it keeps while braking, so that it arrives
+constexpr float kDriftReach = 0.5f;     // metres: how far a drift may be pulled back onto the mesh
 
 }  // namespace
 
@@ -142,6 +143,16 @@ void NavAgent::Walk(float distance, float seconds) {
     Turn(heading, seconds);
 }
 
+void NavAgent::Drift(Vec3 motion) {
+    SceneObject& object = Object();
+    const NavMesh* mesh = Navigation::MeshFor(_graphMask);
+    if (!mesh) return;
+    const std::optional<Vec3> onMesh = mesh->Nearest(object.Position() + motion, kDriftReach);
+    if (!onMesh) return;
+    object.SetPosition(Vec3{onMesh->x, object.Position().y, onMesh->z});
+    _placed = object.Position();
+}
+
 void NavAgent::Advance(float seconds) {
     const Vec3 motion = _rootMotion;
     _rootMotion = Vec3{0};
@@ -164,6 +175,8 @@ void NavAgent::Advance(float seconds) {
             _corners.clear();
             _currentSpeed = 0;
         }
+    } else if (_movedByRootMotion && !_ordered && Length(Flat(motion)) > 0) {
+        Drift(Flat(motion));
     }
     if (_arrived && Time::Frame() > _orderFrame) Arrive();
 }

@@ -64,6 +64,8 @@ private:
     void OnDisable() override;
     void Plan();
     void Walk(float distance, float seconds);
+    /// Without an order, a clip's own motion carries the object, kept on the mesh.
+    void Drift(Vec3 motion);
     void Turn(Vec3 direction, float seconds);
     void Arrive();
     float Measure() const;
