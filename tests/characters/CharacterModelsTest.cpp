@@ -10,6 +10,7 @@
 #include "platform/animation/AnimationFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/JointAttachment.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/Models.h"
 #include "platform/render/Render.h"
@@ -302,7 +303,7 @@ TEST_F(ForemanClips, BothGaitsCoverTheirPaceWithAPlantedFootThatStays) {
 /// the folder in QUILLMERE_PICTURES when it is set.
 class PeoplePicture : public CloseUpPicture {
 protected:
-    void SetUp() override { SetUpCloseUp(Vec3(0, 0.8f, 0), 17.f); }
+    void SetUp() override { SetUpCloseUp(Vec3(0, 0.8f, 0), 20.f); }
 
     Animator& Place(const char* model, const char* controller, Vec3 at, float yaw) {
         Animator& animator = AddAnimated(Controllers::Get(controller));
@@ -324,7 +325,7 @@ protected:
 TEST_F(PeoplePicture, TheSixPeopleAndTheThreeKindsSideBySide) {
     const char* people[] = {"person_0", "person_1", "person_2", "person_3", "person_4", "person_5"};
     for (int i = 0; i < 6; ++i) {
-        Place(people[i], "worker", {(i % 3 - 1) * 2.2f, 0, (i / 3) * -3.f + 1.5f}, 180 + (i % 3 - 1) * 25.f);
+        Place(people[i], "worker", {(i % 3 - 1) * 1.8f, 0, (i / 3) * -3.f + 1.5f}, 180 + (i % 3 - 1) * 25.f);
     }
     RunFor(0.6f);
     Keep("people.png");
@@ -332,34 +333,59 @@ TEST_F(PeoplePicture, TheSixPeopleAndTheThreeKindsSideBySide) {
         if (child->Find<Animator>()) child->SetActive(false);
     }
     const char* kinds[] = {"person_temp", "person_shop", "person_native"};
-    for (int i = 0; i < 3; ++i) Place(kinds[i], "worker", {(i - 1) * 2.2f, 0, 0}, 170 + (i - 1) * 20.f);
-    RunFor(0.6f);
+    for (int i = 0; i < 3; ++i) Place(kinds[i], "worker", {(i - 1) * 1.8f, 0, 1.2f}, 170 + (i - 1) * 20.f);
+    // In front, the plain and the strong pickaxe at work, for comparison.
+    std::vector<SceneObject*> picks;
+    for (const char* pick : {"pickaxe", "strong_pickaxe"}) {
+        Animator& miner = Place("person_1", "worker", {picks.empty() ? -1.2f : 1.2f, 0, -1.6f}, 120);
+        miner.SetBool("IsCollecting", true);
+        miner.SetBool("WithHandTool", true);
+        miner.SetInt("ResourceTypeID", 1);
+        SceneObject& tool = miner.Object().AddChild(pick);
+        tool.Add<JointAttachment>("toolR");
+        tool.Add<ModelRenderer>(pick);
+        picks.push_back(&tool);
+    }
+    // Through the swing the strong head, a little longer, digs no deeper than the plain one.
+    RunFor(0.5f);
+    float lowest[2] = {10, 10};
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        for (int i = 0; i < 2; ++i) {
+            const Vec3 point = picks[i]->Position() + picks[i]->Rotation() * Vec3(0, -0.3f, 0.85f);
+            lowest[i] = std::min(lowest[i], point.y);
+        }
+    }
+    EXPECT_GT(lowest[1], lowest[0] - 0.06f);
     Keep("kinds.png");
 }
 
-TEST_F(PeoplePicture, TheForemansClipsInASeries) {
+/// Three foremen at a time, one above the other, nearer.
+class ForemanPicture : public PeoplePicture {
+protected:
+    void SetUp() override { SetUpCloseUp(Vec3(0, 1.f, 0), 14.f); }
+};
+
+TEST_F(ForemanPicture, TheForemansClipsInASeries) {
     struct Pose {
         const char* state;
         float seconds;  // into the clip
     };
-    const Pose pages[][6] = {
-        {{"Landing", 0.3f}, {"Idle", 1.f}, {"Walk", 0.3f}, {"Run", 0.2f}, {"Action0", 1.5f}, {"Action1", 1.4f}},
-        {{"Action2", 0.9f}, {"Wait0", 1.f}, {"Wait1", 1.f}, {"Wait2", 0.8f}, {"Build0", 1.f}, {"Build1", 1.f}},
-        {{"Build2", 0.6f},
-         {"StopBuild0", 0.5f},
-         {"StopBuild1", 1.2f},
-         {"StopBuild2", 1.8f},
-         {"Fear", 0.5f},
-         {"Landing", 1.2f}}};
+    const Pose pages[][3] = {{{"Landing", 0.25f}, {"Landing", 0.7f}, {"Idle", 1.f}},
+                             {{"Walk", 0.3f}, {"Run", 0.2f}, {"Fear", 0.5f}},
+                             {{"Action0", 1.5f}, {"Action1", 1.4f}, {"Action2", 0.9f}},
+                             {{"Wait0", 1.f}, {"Wait1", 1.f}, {"Wait2", 0.8f}},
+                             {{"Build0", 1.f}, {"Build1", 1.f}, {"Build2", 0.6f}},
+                             {{"StopBuild0", 0.5f}, {"StopBuild1", 1.2f}, {"StopBuild2", 1.8f}}};
     for (std::size_t page = 0; page < std::size(pages); ++page) {
         for (const std::unique_ptr<SceneObject>& child : Root().Children()) {
             if (child->Find<Animator>()) child->SetActive(false);
         }
         std::vector<Animator*> foremen;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 3; ++i) {
             const Pose& pose = pages[page][i];
-            const float column = static_cast<float>(i % 3) - 1, row = static_cast<float>(i / 3);
-            Animator& foreman = Place("foreman", "foreman", {column * 2.2f, 0, 1.5f - row * 3.f}, 180 + column * 20);
+            const float row = static_cast<float>(i) - 1;
+            Animator& foreman = Place("foreman", "foreman", {0, 0, -row * 2.8f}, 180 - row * 25);
             foreman.Play(pose.state);
             if (std::string(pose.state) == "Walk") foreman.SetInt("MoveSpeed", 1);
             if (std::string(pose.state) == "Run") foreman.SetInt("MoveSpeed", 2);
@@ -368,10 +394,10 @@ TEST_F(PeoplePicture, TheForemansClipsInASeries) {
         }
         // Each plays from its start to its moment and holds there.
         for (float t = 0; t < 2.f; t += kFrame) {
-            for (int i = 0; i < 6; ++i) foremen[i]->SetSpeed(t < pages[page][i].seconds ? 1.f : 0.f);
+            for (int i = 0; i < 3; ++i) foremen[i]->SetSpeed(t < pages[page][i].seconds ? 1.f : 0.f);
             Step();
         }
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 3; ++i) {
             EXPECT_TRUE(foremen[i]->IsInState(pages[page][i].state)) << foremen[i]->CurrentStateName();
         }
         Keep("foreman_" + std::to_string(page + 1) + ".png");
