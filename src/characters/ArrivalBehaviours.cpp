@@ -7,6 +7,7 @@
 #include "frame/FadingManager.h"
 #include "frame/InstanceCollection.h"
 #include "platform/animation/Animator.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/text/Localization.h"
 #include "platform/timing/Time.h"
 #include "platform/timing/Tween.h"
@@ -66,6 +67,8 @@ void WalkToActivate::OnStateEnter(Animator& animator) {
     if (_lookedUp) return;
     _lookedUp = true;
     _walker = &animator.Object();
+    // The walk's own motion carries the colonist: it has no order to follow.
+    if (NavAgent* agent = _walker->Find<NavAgent>()) agent->_driftWithoutOrder = true;
     if (InstanceCollection::Instance && InstanceCollection::Instance->FadingManager()) {
         _crystal = &InstanceCollection::Instance->FadingManager()->Object();
     }
@@ -83,5 +86,6 @@ void WalkToActivate::OnStateUpdate(Animator& animator) {
 void ActivateZone::OnStateExit(Animator& animator) {
     animator.SetBool(kPlayStartAnimation, false);
     animator.ResetTrigger(kActivateZone);
+    if (NavAgent* agent = animator.Object().Find<NavAgent>()) agent->_driftWithoutOrder = false;
     if (Character* character = animator.Object().Find<Character>()) character->FinishOpening();
 }

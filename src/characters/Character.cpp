@@ -1,7 +1,5 @@
 #include "characters/Character.h"
 
-#include "platform/animation/Animator.h"
-
 #include <cmath>
 #include <stdexcept>
 
@@ -60,6 +58,7 @@
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
 #include "platform/animation/AnimationEvents.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
@@ -199,7 +198,10 @@ void Character::Init(CharacterStats& stats, SceneObject* particleHandler, Charac
     const int health = static_cast<int>(static_cast<float>(stats.CurrentHealth) * static_cast<float>(Effect->HPBuff));
     InitFighter(damage, health, *this, false);
 
-    if (NavAgent* agent = Object().Find<NavAgent>()) agent->_movedByRootMotion = true;
+    if (NavAgent* agent = Object().Find<NavAgent>()) {
+        agent->_movedByRootMotion = true;
+        agent->_driftWithoutOrder = false;
+    }
     if (!Idle) Idle = Scenes::Root().FindInChildren<IdlePlace>(true);
 
     IsTemporary = false;
@@ -803,7 +805,11 @@ void Character::GoAway() {
         return;
     }
 
-    if (NavAgent* agent = Object().Find<NavAgent>()) agent->_movedByRootMotion = false;
+    // The leap into the portal is the clip's own motion.
+    if (NavAgent* agent = Object().Find<NavAgent>()) {
+        agent->_movedByRootMotion = false;
+        agent->_driftWithoutOrder = true;
+    }
     if (AudioManager::instance) AudioManager::instance->Play("portal_remove_user");
     if (IsTemporary) ShowSummonSign(false);
     if (ParticleEffect* portal = PortalParticle.Get()) {

@@ -16,8 +16,8 @@
 #include "platform/render/Render.h"
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
-#include "scenes/Gathering.h"
 #include "scenes/Colonists.h"
+#include "scenes/Gathering.h"
 #include "scenes/MapFrame.h"
 
 namespace {
@@ -149,8 +149,8 @@ void PutSea(SceneObject& root, const Data& sea) {
 }  // namespace
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
-    map.AllowOnly({"environment", "camera", "zone", "territory", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists"});
+    map.AllowOnly({"environment", "camera", "zone", "territory", "clock", "sea", "props", "scatter", "gathering",
+                   "navigation", "colonists"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;

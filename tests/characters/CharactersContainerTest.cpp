@@ -132,11 +132,12 @@ TEST_F(Roster, ATemporaryBatchFansOutOfThePortalOneArrivalPerLandingAndTheLastLa
     EXPECT_TRUE(portal->IsOpen(false));
     RunFor(0.95f);
     EXPECT_TRUE(roster->Characters().empty());
-    // The first comes out after 1 s, and each landing, 0.7 s into the fall, brings the next.
+    // The first comes out after 1 s, and each landing, 0.7 s into the fall (which the controller enters a couple of
+    // frames after its trigger), brings the next.
     for (std::size_t arrived = 1; arrived <= 4; ++arrived) {
-        RunFor(0.1f);
+        RunFor(0.2f);
         EXPECT_EQ(roster->Characters().size(), arrived);
-        RunFor(0.6f);
+        RunFor(0.5f);
     }
     ASSERT_EQ(roster->Characters().size(), 4u);
 

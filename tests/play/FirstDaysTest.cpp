@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "characters/CharactersContainer.h"
 #include "frame/ClearPrefs.h"
 #include "frame/ComicsAnimation.h"
 #include "frame/DayNightIndicator.h"
@@ -63,11 +64,12 @@ protected:
         game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = _folder.string(), .seed = 3, .fps = fps});
         return *game;
     }
-    /// A save of a player who has seen the consent window and the comic.
+    /// A save of a player who has seen the consent window, the comic and the island's opening.
     Playtest& ReturningPlayer(int fps = 30) {
         Playtest& returning = Game(fps);
         returning.Set(kConsentKey, 1);
         returning.Set(kComicsKey, 1);
+        returning.Set(CharactersContainer::kIsLevelFirstSpawnKey, 1);
         return returning;
     }
 

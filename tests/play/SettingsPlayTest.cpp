@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "characters/CharactersContainer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "playtest/Playtest.h"
@@ -39,6 +40,7 @@ protected:
 
 TEST_F(SettingsPlay, ThePlayerTurnsTheSoundOffAndLaterResetsTheGameAfterBeingAsked) {
     _game->Set("TUTORIAL_DONE", 1);
+    _game->Set(CharactersContainer::kIsLevelFirstSpawnKey, 1);
     _game->Start("map_1");
     _game->Wait(1);
 

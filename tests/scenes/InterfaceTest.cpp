@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/CharactersContainer.h"
 #include "frame/ActionMessage.h"
 #include "frame/CanvasUIScreens.h"
 #include "frame/DialogueUI.h"
@@ -102,11 +103,11 @@ TEST_F(MapPicture, AWindowTheBannerAndABubbleOverTheIsland) {
     Screen::Set({540, 1080}, {Vec2{0}, Vec2{540, 1080}});
     Render::SetOverlay([] { Ui::Draw(); });
     GameScenes::RegisterAll();
+    Prefs::SetInt(CharactersContainer::kIsLevelFirstSpawnKey, 1);
     Scenes::Load(Scenes::IndexOf("map_1"));
     Step();
     Step();
-    SceneObject& worker = *Root().FindDescendant("worker_0");
-    DialogueUI& bubble = BuildSpeechBubble(worker, 2.6f);
+    DialogueUI& bubble = *Root().FindDescendant("person 0")->FindInChildren<DialogueUI>(true);
     Scenes::FindFirst<ActionMessage>()->ShowMessage(ActionType::PartyEnable);
     Step();
     bubble.PlayTextMessage("More wood!", 5);

@@ -24,11 +24,11 @@ TEST_F(Island, StandsWholeFromItsData) {
     EXPECT_EQ(Scenes::CurrentIndex(), Scenes::IndexOf("map_1"));
     EXPECT_GT(Scenes::FindAll<ModelRenderer>().size(), 150u) << "the props and the scattered scenery";
     ASSERT_NE(Camera::Main(), nullptr);
-    EXPECT_NE(Root().FindDescendant("worker_0"), nullptr);
+    EXPECT_NE(Root().FindDescendant("person 0"), nullptr) << "the first colonist";
 }
 
 TEST_F(Island, TheWorkerIsAnimatedWithoutADisplay) {
-    Animator& animator = Root().FindDescendant("worker_0")->Get<Animator>();
+    Animator& animator = Root().FindDescendant("person 0")->Get<Animator>();
     const float before = animator.NormalizedTime();
     RunFor(0.5f);
     EXPECT_NE(animator.NormalizedTime(), before);

@@ -175,7 +175,7 @@ void NavAgent::Advance(float seconds) {
             _corners.clear();
             _currentSpeed = 0;
         }
-    } else if (_movedByRootMotion && !_ordered && Length(Flat(motion)) > 0) {
+    } else if (_driftWithoutOrder && !_ordered && Length(Flat(motion)) > 0) {
         Drift(Flat(motion));
     }
     if (_arrived && Time::Frame() > _orderFrame) Arrive();

@@ -26,6 +26,8 @@ public:
     float _slowDownDistance = 0.6f;  // metres before the end over which it brakes
     std::uint32_t _graphMask = 1;    // picks its mesh, see `Navigation`
     bool _movedByRootMotion = false;
+    /// With no order, the clips' root motion carries the object over the mesh (a scripted walk, a leap).
+    bool _driftWithoutOrder = false;
 
     /// Raised once for each order, at its arrival.
     Event<> OnArrived;
