@@ -39,17 +39,23 @@ void SpawnPortal::Activate(int count, bool isShop) {
 }
 
 void SpawnPortal::Deactivate(bool isShop) {
-    if (!IsOpen(isShop)) return;
+    bool& closing = isShop ? _isShopPortalClosing : _isDefaultPortalClosing;
+    // A second close while it shrinks would start another shrink that outlives the first one's reset.
+    if (!IsOpen(isShop) || closing) return;
+    closing = true;
     (isShop ? _shopGrow : _defaultGrow).Kill();
     ParticleEffect& effect = Effect(isShop);
-    Ref<ParticleEffect> closing = effect;
-    Tweens::Scale(effect.Object(), Vec3{0}, kShrinkSeconds).SetEase(Ease::InQuart).OnComplete([this, closing, isShop] {
-        if (ParticleEffect* shrunk = closing.Get()) {
-            shrunk->Object().SetActive(false);
-            shrunk->Object().SetLocalScale(StartScale(isShop));
-        }
-        SetOpen(isShop, false);
-    });
+    Ref<ParticleEffect> shrinking = effect;
+    Tweens::Scale(effect.Object(), Vec3{0}, kShrinkSeconds)
+        .SetEase(Ease::InQuart)
+        .OnComplete([this, shrinking, isShop] {
+            if (ParticleEffect* shrunk = shrinking.Get()) {
+                shrunk->Object().SetActive(false);
+                shrunk->Object().SetLocalScale(StartScale(isShop));
+            }
+            SetOpen(isShop, false);
+            (isShop ? _isShopPortalClosing : _isDefaultPortalClosing) = false;
+        });
 }
 
 void SpawnPortal::GetLookPointDelta(Character& character) {

@@ -42,4 +42,6 @@ private:
     float _lookDeltaAddition = 0;  // degrees between two arrivals of a batch
     bool _isDefaultPortalActive = false;
     bool _isShopPortalActive = false;
+    bool _isDefaultPortalClosing = false;
+    bool _isShopPortalClosing = false;
 };

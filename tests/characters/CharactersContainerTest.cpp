@@ -10,6 +10,7 @@
 #include "characters/SpawnPortal.h"
 #include "combat/SpellAction.h"
 #include "events/InteractiveEvent.h"
+#include "frame/InstanceCollection.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineTest.h"
@@ -36,6 +37,7 @@ protected:
         object.Add<CharacterStats>();
         roster = &object.Add<CharactersContainer>();
         roster->IsTest = true;
+        Root().AddChild("registry").Add<InstanceCollection>()._charactersContainer = roster;
         object.AddChild("ParticleHandler");
 
         SceneObject& portalObject = object.AddChild("portal");
@@ -128,11 +130,14 @@ TEST_F(Roster, ATemporaryBatchFansOutOfThePortalOneArrivalPerLandingAndTheLastLa
     Prefs::SetInt(CharactersContainer::kIsLevelFirstSpawnKey, 1);
     roster->SpawnCharacter(4, true, false);
     EXPECT_TRUE(portal->IsOpen(false));
-    RunFor(0.9f);
+    RunFor(0.95f);
     EXPECT_TRUE(roster->Characters().empty());
-    RunFor(0.2f);
-    ASSERT_EQ(roster->Characters().size(), 1u);
-    for (int landing = 0; landing < 3; ++landing) roster->OnCharacterLand();
+    // The first comes out after 1 s, and each landing, 0.7 s into the fall, brings the next.
+    for (std::size_t arrived = 1; arrived <= 4; ++arrived) {
+        RunFor(0.1f);
+        EXPECT_EQ(roster->Characters().size(), arrived);
+        RunFor(0.6f);
+    }
     ASSERT_EQ(roster->Characters().size(), 4u);
 
     // 100 degrees shared by 4 arrivals: 0, +25, -25, +50 from facing the portal.
@@ -149,7 +154,9 @@ TEST_F(Roster, ATemporaryBatchFansOutOfThePortalOneArrivalPerLandingAndTheLastLa
     EXPECT_EQ(roster->GetCharactersCount(false), 0);
     EXPECT_EQ(roster->GetCharactersCount(true), 4);
 
-    roster->OnCharacterLand();  // after the fourth landing
+    // The fourth landing closes the portal; a stray landing meanwhile changes nothing.
+    RunFor(0.2f);
+    roster->OnCharacterLand();
     EXPECT_EQ(roster->Characters().size(), 4u);
     RunFor(1.1f);
     EXPECT_FALSE(portal->IsOpen(false));
@@ -163,11 +170,9 @@ TEST_F(Roster, ASecondTemporaryRequestReplacesWhatWasLeftOfTheFirst) {
     RunFor(1.1f);
     ASSERT_EQ(roster->Characters().size(), 1u);  // two more due
     roster->SpawnCharacter(1, true, false);
-    RunFor(1.1f);
+    RunFor(5);
     EXPECT_EQ(roster->Characters().size(), 2u);
-    roster->OnCharacterLand();
-    roster->OnCharacterLand();
-    EXPECT_EQ(roster->Characters().size(), 2u);
+    EXPECT_FALSE(portal->IsOpen(false));
 }
 
 TEST_F(Roster, AReleasedTemporaryCharacterIsHiddenLeavesTheTemporaryListAndIsTakenNext) {
@@ -187,6 +192,55 @@ TEST_F(Roster, AReleasedTemporaryCharacterIsHiddenLeavesTheTemporaryListAndIsTak
     EXPECT_EQ(roster->Characters().front().Get(), &first);
     EXPECT_TRUE(first.Object().IsActive());
     EXPECT_FALSE(roster->_rewardedPool->IsInPool(first));
+}
+
+TEST_F(Roster, ABoughtShopCharacterComesThroughTheShopPortalAndIsSavedAsBought) {
+    roster->_shopTemplates = {Worker(20), Worker(21)};
+    roster->SpawnShopCharacter(1, true);
+    EXPECT_EQ(Prefs::GetInt("Shop_Character_Bought_1"), 1);
+    EXPECT_TRUE(portal->IsOpen(true));
+    EXPECT_FALSE(portal->IsOpen(false));
+    ASSERT_EQ(Ids(), std::vector<int>{21});
+    Character& bought = *roster->Characters().front();
+    EXPECT_TRUE(bought.IsShop);
+    EXPECT_FALSE(bought.Object().IsActiveSelf());
+    RunFor(1.05f);
+    EXPECT_TRUE(bought.Object().IsActive());
+    EXPECT_LT(Distance(bought.Object().Position(), portal->ShopSpawnPoint()), 1e-4f);
+    RunFor(2);
+    EXPECT_FALSE(portal->IsOpen(true)) << "its landing closes the shop portal";
+
+    roster->SpawnShopCharacter(0, false);  // at a later start
+    EXPECT_EQ(Ids(), (std::vector<int>{21, 20}));
+    EXPECT_LT(Distance(roster->Characters().back()->Object().Position(), Vec3{20, 0, 0}), 3);
+    EXPECT_EQ(Prefs::GetInt("Shop_Character_Bought_0"), 0);
+}
+
+TEST_F(Roster, NativesAreMadeOnceAndReusedByLaterSummons) {
+    roster->_aborigineTemplate = Worker(30);
+    SceneObject& spawn = Root().AddChild("native spawn", Vec3{-20, 0, -20});
+    SceneObject& run = Root().AddChild("native run", Vec3{-15, 0, -20});
+    auto natives = [this] {
+        int count = 0;
+        for (const auto& child : roster->Object().Children()) count += child->Find<Character>() != nullptr;
+        return count;
+    };
+    roster->SpawnAborigines(spawn, run, 4);
+    EXPECT_EQ(natives(), 4);
+    EXPECT_TRUE(roster->Characters().empty()) << "they wander until the pyramid lets them work";
+    roster->ActivateAborigines();
+    EXPECT_EQ(Ids(), (std::vector<int>{30, 30, 30, 30}));
+    for (const Ref<Character>& native : roster->Characters()) EXPECT_TRUE(native->IsAborigine);
+
+    // They leave the roster list as they go home, and a second summon of four makes none.
+    const std::vector<Ref<Character>> working = roster->Characters();
+    for (const Ref<Character>& native : working) roster->RemoveFromList(*native);
+    roster->SpawnAborigines(spawn, run, 4);
+    EXPECT_EQ(natives(), 4);
+    roster->ActivateAborigines();
+    EXPECT_EQ(roster->Characters().size(), 4u);
+    roster->ActivateAborigines();  // those already working are not added twice
+    EXPECT_EQ(roster->Characters().size(), 4u);
 }
 
 TEST_F(Roster, SelectorsTakeTheCharactersTheirRulesAllow) {
@@ -274,14 +328,67 @@ TEST_F(Roster, TheFinalRunCountsOnlyFreeCharactersAndReportsOnceWhenTheLastArriv
     EXPECT_EQ(saved, 1);
 }
 
-TEST_F(Roster, RaidsSetTheGlobalState) {
-    roster->_raidIdlePoints = {Root().AddChild("raid 0"), Root().AddChild("raid 1")};
-    Adopt(1);
+TEST_F(Roster, ARaidHandsOutItsPointsInRotationAndLateComersAnyPoint) {
+    for (int i = 0; i < 4; ++i) {
+        roster->_raidIdlePoints.emplace_back(Root().AddChild("raid " + std::to_string(i), Vec3{-20, 0, 5.f * i}));
+    }
+    std::vector<Character*> raiders;
+    for (int i = 0; i < 6; ++i) raiders.push_back(&Adopt(i));
     roster->PrepareForRaid();
     EXPECT_EQ(roster->State(), InteractiveEvent::GuardBase);
-    roster->AddCharacterToRaid(Adopt(2));
+    RunFor(0.2f);
+    auto pointOf = [this](const Character& character) {
+        const Vec3 goal = character.Object().Get<NavAgent>().Destination();
+        for (int i = 0; i < 4; ++i) {
+            if (Distance(goal, roster->_raidIdlePoints[i]->Position()) < 0.5f) return i;
+        }
+        return -1;
+    };
+    // The rotation turns back on reaching the last index, so the last point waits for late comers.
+    std::vector<int> points;
+    for (const Character* raider : raiders) points.push_back(pointOf(*raider));
+    EXPECT_EQ(points, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+
+    std::vector<bool> taken(4, false);
+    for (int i = 0; i < 40; ++i) {
+        Character& late = Adopt(10 + i);
+        roster->AddCharacterToRaid(late);
+        RunFor(0.2f);
+        const int point = pointOf(late);
+        ASSERT_GE(point, 0);
+        taken[point] = true;
+    }
+    EXPECT_EQ(taken, std::vector<bool>(4, true));
+
     roster->StopRaid();
     EXPECT_EQ(roster->State(), InteractiveEvent::Empty);
+}
+
+TEST_F(Roster, TheChatterGoesRoundTheActiveCharactersOnePhraseEveryFifteenSecondsUntilATaskStopsIt) {
+    std::vector<Character*> speakers{&Adopt(1), &Adopt(2), &Adopt(3)};
+    auto speaking = [&] {
+        std::vector<bool> shown;
+        for (const Character* speaker : speakers) shown.push_back(speaker->IsShowNoResourcePhrase());
+        return shown;
+    };
+    roster->NoResourcesOnTheMap();
+    EXPECT_EQ(speaking(), (std::vector<bool>{true, false, false}));
+    roster->NoResourcesOnTheMap();  // already running: nothing changes
+    RunFor(10.1f);
+    EXPECT_EQ(speaking(), (std::vector<bool>{false, false, false}));
+    RunFor(5);
+    EXPECT_EQ(speaking(), (std::vector<bool>{false, true, false}));
+    RunFor(15);
+    EXPECT_EQ(speaking(), (std::vector<bool>{false, false, true}));
+    RunFor(15);
+    EXPECT_EQ(speaking(), (std::vector<bool>{true, false, false}));
+
+    roster->DeactivateNoResource();  // as a gathering task does
+    EXPECT_EQ(speaking(), (std::vector<bool>{false, false, false}));
+    RunFor(20);
+    EXPECT_EQ(speaking(), (std::vector<bool>{false, false, false}));
+    roster->NoResourcesOnTheMap();
+    EXPECT_EQ(speaking(), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(Roster, TheChatterStartsOnlyWhenEveryActiveCharacterIsIdleAndStopsWhenNobodyIsLeftToSpeak) {
