@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "characters/CharactersContainer.h"
+#include "characters/FreeCharacterIdle.h"
 #include "characters/WorkerScene.h"
 #include "events/SavingCharacterHandler.h"
 #include "frame/EventManager.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -216,6 +219,20 @@ TEST_F(SpecialStatesTest, ABoostedRunLeavesOnePuffPerFootstepUntilTheArrival) {
     footstep(7);
     EXPECT_EQ(shown(), 1);
     EXPECT_EQ(puffs.size(), 2u);
+}
+
+TEST_F(SpecialStatesTest, AFreedCaptiveGreetsWithOneOfItsHellosAndHidesItsFace) {
+    SceneObject& sign = Root().AddChild("greeting");
+    sign.SetActive(false);
+    FreeCharacterIdle& greeting = sign.Add<FreeCharacterIdle>();
+    greeting._label = &sign.AddChild("label").Add<Text>();
+    greeting._face = &sign.AddChild("face").Add<Image>();
+    sign.SetActive(true);
+    Step();
+    const std::vector<std::string>& hellos = greeting._randomHello;
+    EXPECT_NE(std::find(hellos.begin(), hellos.end(), greeting._label->Value()), hellos.end());
+    greeting.ChangeStateToActive();
+    EXPECT_FALSE(greeting._face->Object().IsActiveSelf());
 }
 
 TEST_F(SpecialStatesTest, AGuardRunsToItsPostAndBackToItAfterAnInterruption) {
