@@ -66,6 +66,8 @@ void AborigineIdleState::PathFound(const std::vector<Vec3>& path) {
 void AborigineIdleState::Reached() {
     if (!_isActive) return;
     _character.OnReached.Remove(this, &AborigineIdleState::Reached);
+    // The walk came through, so nothing is left to retry; a retry now would cut the rest short.
+    _retryTimer.Kill();
     _restTimer.Kill();
     const float rest = _waitOnPointDuration + static_cast<float>(Random::IntInclusive(1, 3));
     _restTimer = Tweens::Delay(_character.Object(), rest, [this] { RequestPath(); }).LinkTo(*this);

@@ -164,6 +164,30 @@ TEST_F(CollectStateTest, APauseKeepsTheTripAndADroppedTripGivesItBack) {
     EXPECT_EQ(Carried(), 4);
 }
 
+TEST_F(CollectStateTest, AFightInTheMiddleOfATripTakesItUpAgainAfterwards) {
+    Prefs::SetInt("craft_lvl_2", 1);
+    Prefs::SetInt("GATHER_BY_ONE_TIME_Tree", 2);
+    ResourceStorage& storage = MakeStorage(ResourceType::Tree, 0, 50);
+    Tree& tree = MakeNode(10, Vec3{5, 0, 0});
+    Fighter& foe = Root().AddChild("foe", Vec3{3, 0, 0}).Add<Fighter>();
+    Step();
+    Dispatch(5, tree, storage);
+    EXPECT_TRUE(Stroke());
+
+    worker->OnActivateFightState.Raise();
+    worker->OnDetectTarget.Raise(&foe, false);
+    EXPECT_TRUE(Is<FightState>());
+    foe.OnDead.Raise();
+    EXPECT_TRUE(Is<CollectState>());
+    EXPECT_EQ(worker->LookAtPoint(), (Vec3{5, 0, 0}));  // it faces the tree again
+    for (int frame = 0; frame < 600 && glm::distance(worker->Position(), Vec3{5, 0, -1}) > 0.5f; ++frame) Step();
+    EXPECT_TRUE(Stroke());
+    EXPECT_FALSE(Stroke());  // 2, 2 and the last 1 of the same trip
+    EXPECT_EQ(Carried(), 5);
+    EXPECT_EQ(worker->unloads, std::vector<IBuild*>{&storage});
+    EXPECT_EQ(storage.FutureAmount(), 5);
+}
+
 TEST_F(CollectStateTest, ArrivalShowsTheToolOfTheNodeAndFishingSendsTheRod) {
     using Start = std::tuple<bool, bool, int, bool>;
     std::vector<Start> starts;

@@ -40,6 +40,18 @@ TEST_F(UnloadingAndIdleStateTest, ThePutDownDeliversEachUnitLastFirstAndThenAsks
     EXPECT_EQ(depot.asked, 2);
 }
 
+TEST_F(UnloadingAndIdleStateTest, AWorkerToldToLeaveDeliversItsLoadAndLeavesInsteadOfAskingForWork) {
+    Depot& depot = MakeDepot();
+    backPack->AddResource(ResourceType::Iron, 2);
+    SendTo(depot);
+    worker->FinishTaskAndGoAway();
+    EXPECT_TRUE(Is<UnloadingState>());  // a busy worker finishes its trip first
+    worker->OnUnloaded.Raise();
+    EXPECT_EQ(depot.received, (Units{{1, ResourceType::Iron}, {1, ResourceType::Iron}}));
+    EXPECT_EQ(depot.asked, 0);
+    EXPECT_TRUE(worker->IsOnLeavePortal());
+}
+
 TEST_F(UnloadingAndIdleStateTest, AnInterruptedWalkResumesToTheTargetOrIdlesWithoutOne) {
     Depot& depot = MakeDepot();
     backPack->AddResource(ResourceType::Food, 1);
