@@ -374,6 +374,13 @@ void Character::ContinueBuildingAfterReload(IBuild* building) {
     }
 }
 
+void Character::DropPreviousState() {
+    if (BaseState* previous = _previousState) {
+        _previousState = nullptr;
+        previous->Exit();
+    }
+}
+
 void Character::ForgetRememberedBuild() {
     if (_previousState && _previousState == GetState(KindOf<BuildState>())) _previousState = nullptr;
 }
@@ -393,7 +400,7 @@ void Character::StopBuilding() {
     if (IsEnableToContinueTask) {
         ChangeState<IdleState>(true);
     } else {
-        _previousState = nullptr;
+        DropPreviousState();
     }
 }
 
@@ -419,6 +426,8 @@ void Character::PauseCurrentTask() {
     if (auto* event = dynamic_cast<EventBaseState*>(current)) {
         _previousEventState = event;
     } else if (!IsIn<FightState>()) {
+        // A second pause overwrites the first; the task it drops gives back what it had reserved.
+        if (_previousState != current) DropPreviousState();
         _previousState = current;
     }
     if (IsIn<FightState>()) return;

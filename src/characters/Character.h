@@ -230,6 +230,8 @@ protected:
     void SetStates(StateTable states, StateKind initial);
 
 private:
+    /// Forgets the remembered task for good; it lets go of what it held (a trip's reservation, say).
+    void DropPreviousState();
     template <class State>
     bool IsIn() const;
     bool IsInEventState() const;
