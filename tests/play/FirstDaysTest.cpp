@@ -28,107 +28,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "playtest/Playtest.h"
+#include "support/WholeGame.h"
 #include "scenes/GameScenes.h"
 #include "scenes/Interface.h"
 #include "services/TutorList.h"
 
 namespace {
 
-constexpr int kLoading = 0;
-constexpr int kFirstMap = 1;
-constexpr int kSecondMap = 2;
-const std::string kConsentKey{UserConsentManager::ConsentKey};
-const std::string kComicsKey{ComicsAnimation::kComicsForMap1};
-
-/// A save in a fresh folder of its own, and the game's real scenes.
-class WholeGame : public testing::Test {
-protected:
-    WholeGame() {
-        _folder = std::filesystem::temp_directory_path() /
-                  ("quillmere-story-" + std::to_string(getpid()) + "-" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        Device::Facts facts = Device::Get();
-        facts.language = "en";
-        Device::Set(facts);
-        GameScenes::RegisterAll();
-    }
-    ~WholeGame() override {
-        game.reset();
-        std::filesystem::remove_all(_folder);
-    }
-
-    /// The game, not yet started. Frames of 1/fps s: the clock counts whole seconds, so a long story runs coarser.
-    Playtest& Game(int fps = 30) {
-        game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = _folder.string(), .seed = 3, .fps = fps});
-        return *game;
-    }
-    /// A save of a player who has seen the consent window, the comic and the island's opening.
-    Playtest& ReturningPlayer(int fps = 30) {
-        Playtest& returning = Game(fps);
-        returning.Set(kConsentKey, 1);
-        returning.Set(kComicsKey, 1);
-        returning.Set(CharactersContainer::kIsLevelFirstSpawnKey, 1);
-        return returning;
-    }
-
-    /// Ends the game and deletes its save.
-    void ForgetTheSave() {
-        game.reset();
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-    }
-
-    std::string Folder() const { return _folder.string(); }
-
-    std::unique_ptr<Playtest> game;
-
-private:
-    std::filesystem::path _folder;
-};
-
-bool Shows(const Playtest& game, std::string_view name) {
-    const std::vector<std::string> shown = game.Targets();
-    return std::find(shown.begin(), shown.end(), name) != shown.end();
-}
-
-bool WaitToSee(Playtest& game, std::string_view name, float seconds = 5) {
-    return game.WaitUntil([&] { return Shows(game, name); }, seconds);
-}
-
-bool WaitForScene(Playtest& game, int index, float seconds = 10) {
-    return game.WaitUntil([&] { return Scenes::CurrentIndex() == index; }, seconds);
-}
-
-int SavedInt(const Playtest& game, const std::string& key) {
-    const auto found = game.Keys().find(key);
-    if (found == game.Keys().end()) return -1;
-    const int* value = std::get_if<int>(&found->second);
-    return value ? *value : -2;
-}
-
-bool Has(const Playtest& game, const std::string& key) { return game.Keys().contains(key); }
-
-/// The pages the player turned, by the comic's analytics steps.
-std::vector<std::string> ComicSteps(Playtest& game) {
-    std::vector<std::string> steps;
-    for (const AnalyticsEvent& event : game.Events()) {
-        if (event.name == "start_comics") steps.push_back(std::get<std::string>(event.params.at("step")));
-    }
-    return steps;
-}
-
-/// Taps on through the comic as a player does, until the map is loading; the taps it took.
-int PageThroughTheComic(Playtest& game) {
-    int taps = 0;
-    while (Scenes::CurrentIndex() == kLoading && Shows(game, "comics/next") && taps < 40) {
-        game.Tap("comics/next");
-        game.Wait(0.3f);
-        ++taps;
-    }
-    return taps;
-}
+using namespace whole_game;
 
 const InstanceCollection& Map() {
     const InstanceCollection* registry = InstanceCollection::Instance;

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(Gathering, TheCountersFollowTheirStoragesEvenWhileTheHudIsHidden) {
-    Prefs::SetInt("craft_lvl_0", 1);
+    Prefs::SetInt("craft_lvl_3", 1);
     Prefs::SetInt("saved_storage_max_amount_Tree", 40);
     Prefs::SetInt("RESOURCE_AMOUNT_Tree", 12);
     Load("map_1");
