@@ -10,6 +10,7 @@
 #include "characters/SpawnPortal.h"
 #include "combat/SpellAction.h"
 #include "events/InteractiveEvent.h"
+#include "frame/InstanceCollection.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineTest.h"
@@ -36,6 +37,7 @@ protected:
         object.Add<CharacterStats>();
         roster = &object.Add<CharactersContainer>();
         roster->IsTest = true;
+        Root().AddChild("registry").Add<InstanceCollection>()._charactersContainer = roster;
         object.AddChild("ParticleHandler");
 
         SceneObject& portalObject = object.AddChild("portal");
@@ -274,14 +276,67 @@ TEST_F(Roster, TheFinalRunCountsOnlyFreeCharactersAndReportsOnceWhenTheLastArriv
     EXPECT_EQ(saved, 1);
 }
 
-TEST_F(Roster, RaidsSetTheGlobalState) {
-    roster->_raidIdlePoints = {Root().AddChild("raid 0"), Root().AddChild("raid 1")};
-    Adopt(1);
+TEST_F(Roster, ARaidHandsOutItsPointsInRotationAndLateComersAnyPoint) {
+    for (int i = 0; i < 4; ++i) {
+        roster->_raidIdlePoints.emplace_back(Root().AddChild("raid " + std::to_string(i), Vec3{-20, 0, 5.f * i}));
+    }
+    std::vector<Character*> raiders;
+    for (int i = 0; i < 6; ++i) raiders.push_back(&Adopt(i));
     roster->PrepareForRaid();
     EXPECT_EQ(roster->State(), InteractiveEvent::GuardBase);
-    roster->AddCharacterToRaid(Adopt(2));
+    RunFor(0.2f);
+    auto pointOf = [this](const Character& character) {
+        const Vec3 goal = character.Object().Get<NavAgent>().Destination();
+        for (int i = 0; i < 4; ++i) {
+            if (Distance(goal, roster->_raidIdlePoints[i]->Position()) < 0.5f) return i;
+        }
+        return -1;
+    };
+    // The rotation turns back on reaching the last index, so the last point waits for late comers.
+    std::vector<int> points;
+    for (const Character* raider : raiders) points.push_back(pointOf(*raider));
+    EXPECT_EQ(points, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+
+    std::vector<bool> taken(4, false);
+    for (int i = 0; i < 40; ++i) {
+        Character& late = Adopt(10 + i);
+        roster->AddCharacterToRaid(late);
+        RunFor(0.2f);
+        const int point = pointOf(late);
+        ASSERT_GE(point, 0);
+        taken[point] = true;
+    }
+    EXPECT_EQ(taken, std::vector<bool>(4, true));
+
     roster->StopRaid();
     EXPECT_EQ(roster->State(), InteractiveEvent::Empty);
+}
+
+TEST_F(Roster, TheChatterGoesRoundTheActiveCharactersOnePhraseEveryFifteenSecondsUntilATaskStopsIt) {
+    std::vector<Character*> speakers{&Adopt(1), &Adopt(2), &Adopt(3)};
+    auto speaking = [&] {
+        std::vector<bool> shown;
+        for (const Character* speaker : speakers) shown.push_back(speaker->IsShowNoResourcePhrase());
+        return shown;
+    };
+    roster->NoResourcesOnTheMap();
+    EXPECT_EQ(speaking(), (std::vector<bool>{true, false, false}));
+    roster->NoResourcesOnTheMap();  // already running: nothing changes
+    RunFor(10.1f);
+    EXPECT_EQ(speaking(), (std::vector<bool>{false, false, false}));
+    RunFor(5);
+    EXPECT_EQ(speaking(), (std::vector<bool>{false, true, false}));
+    RunFor(15);
+    EXPECT_EQ(speaking(), (std::vector<bool>{false, false, true}));
+    RunFor(15);
+    EXPECT_EQ(speaking(), (std::vector<bool>{true, false, false}));
+
+    roster->DeactivateNoResource();  // as a gathering task does
+    EXPECT_EQ(speaking(), (std::vector<bool>{false, false, false}));
+    RunFor(20);
+    EXPECT_EQ(speaking(), (std::vector<bool>{false, false, false}));
+    roster->NoResourcesOnTheMap();
+    EXPECT_EQ(speaking(), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(Roster, TheChatterStartsOnlyWhenEveryActiveCharacterIsIdleAndStopsWhenNobodyIsLeftToSpeak) {
