@@ -1,9 +1,9 @@
 #pragma once
 
+#include "characters/AroundPlacer.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
-class AroundPlacer;
 class Character;
 
 /// The camp's resting area by the bonfire, one per map: idle characters stand there and beaten ones heal there. Its

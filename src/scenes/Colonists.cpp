@@ -42,6 +42,7 @@
 #include "platform/render/Glow.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "scenes/Emojis.h"
 #include "scenes/Gathering.h"
 #include "scenes/Interface.h"
 
@@ -275,7 +276,9 @@ Foreman& BuildForeman(SceneObject& parent) {
     Foreman& foreman = object.Add<Foreman>();
     foreman._mover = mover;
     foreman._animator = foremanAnimator;
-    foreman._emotions = object.Add<ForemanEmotions>();
+    ForemanEmotions& emotions = object.Add<ForemanEmotions>();
+    FillForemanEmotions(emotions);
+    foreman._emotions = emotions;
     foreman._dialogue = BuildSpeechBubble(object, kBubbleLift);
     SceneObject& sign = object.AddChild("summon sign", Vec3{0, 0.05f, 0});
     sign.Add<ParticleEffect>(PortalSwirl());
@@ -396,6 +399,7 @@ Colonists PutColonists(SceneObject& root, const Data& colonists, GatheringWorld&
     roster._regularPool = object.Add<RegularCharacterPool>();
     roster._rewardedPool = object.Add<RewardedCharacterPool>();
     roster._characterEmotions = object.Add<CharacterEmotions>();
+    FillCharacterEmotions(*roster._characterEmotions);
     PutForeman(object, roster, colonists["foreman"]);
     roster._noResourcePhrases = Variants(people["phrases"]["nores"].Int());
 

@@ -44,6 +44,7 @@
 #include "scenes/CharacterWindow.h"
 #include "scenes/Colonists.h"
 #include "scenes/Elements.h"
+#include "scenes/ExitPortal.h"
 #include "scenes/Gathering.h"
 #include "scenes/Hud.h"
 #include "scenes/Interface.h"
@@ -235,6 +236,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     screens._safeZoneDisplay = hud.root;
     const MapInterface interface = PutMapInterface(root, *hud.canvas, screens);
     PutSettings(root, hud);
+    PutExitPortal(root, *hud.canvas, colonists.roster, colonists.tasks);
     const CharacterWindow characterWindow = PutCharacterWindow(*hud.canvas, screens);
     // The saved skills go onto characters that the roster has spawned at its own start.
     assembly.startLast.push_back(&characterWindow.loader);

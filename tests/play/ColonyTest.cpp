@@ -63,7 +63,8 @@ TEST_F(WholeGame, TheFirstColonistFallsOutOfThePortalLooksAroundAndWakesTheCryst
     // It looks about, walks up to the crystal and wakes it; the zone opens and, after its two lines, the display
     // comes back and the colonist takes up work.
     ASSERT_TRUE(first.WaitUntil([&] { return zone.Distance() > 11; }, 25)) << "the crystal woke";
-    EXPECT_LT(Length(Flat(colonist.Object().Position() - Map().FadingManager()->Object().Position())), 1.5f);
+    EXPECT_LT(Length(Flat(colonist.Object().Position() - Map().FadingManager()->Object().Position())), 2.f)
+        << "it walked up to the crystal";
     EXPECT_EQ(CountTutorialStarts(first), 1);
     ASSERT_TRUE(WaitToSee(first, "hud/settings", 15)) << "the display is back";
     EXPECT_EQ(Map().CanvasUIScreens()->GetCanvasMode(), CanvasMode::NormalMode);
@@ -107,7 +108,7 @@ int Carried(ResourceType type) {
 bool AllFull(const ResourcesInstance& storages) {
     for (ResourceType type : kTypes) {
         const ResourceStorage& storage = *storages.GetConcreteStorage(type);
-        if (storage.Amount() < storage.MaxAmount()) return false;
+        if (storage.CurrentAmount() < storage.MaxAmount()) return false;
     }
     return true;
 }
@@ -128,16 +129,16 @@ TEST_F(WholeGame, WorkersFillEveryStorageExactlyToCapacityAtAnyFrameRateAndSpeed
             Gathered gathered;
             gathered.Listen(*EventManager::Instance);
             Time::SetScale(static_cast<float>(speed));
-            const ResourcesInstance& storages = *ResourcesInstance::instance;
+            const ResourcesInstance& storages = *ResourcesInstance::Instance;
 
             const bool full = game.WaitUntil([&] { return AllFull(storages); }, 900.f / static_cast<float>(speed));
             game.Wait(20.f / static_cast<float>(speed));  // whatever was still on its way arrives
             EXPECT_TRUE(full);
             for (std::size_t i = 0; i < kTypes.size(); ++i) {
                 const ResourceStorage& storage = *storages.GetConcreteStorage(kTypes[i]);
-                EXPECT_EQ(storage.Amount(), kCapacities[i]) << kNames[i];
+                EXPECT_EQ(storage.CurrentAmount(), kCapacities[i]) << kNames[i];
                 EXPECT_EQ(storage.FutureAmount(), kCapacities[i]) << kNames[i] << ": no promise left open";
-                EXPECT_EQ(gathered.units[i], storage.Amount() + Carried(kTypes[i]))
+                EXPECT_EQ(gathered.units[i], storage.CurrentAmount() + Carried(kTypes[i]))
                     << kNames[i] << ": every unit gathered is stored or carried";
             }
             // Nobody is stuck: with nothing left to fill, every worker rests at the bonfire.

@@ -28,10 +28,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "playtest/Playtest.h"
-#include "support/WholeGame.h"
 #include "scenes/GameScenes.h"
 #include "scenes/Interface.h"
 #include "services/TutorList.h"
+#include "support/WholeGame.h"
 
 namespace {
 
