@@ -35,12 +35,15 @@
 #include "platform/animation/BodyIK.h"
 #include "platform/animation/JointAttachment.h"
 #include "platform/core/Content.h"
+#include "platform/input/TapTarget.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/Glow.h"
+#include "platform/render/ModelData.h"
 #include "platform/render/ModelRenderer.h"
+#include "platform/render/Models.h"
 #include "platform/render/ParticleEffect.h"
 #include "scenes/Emojis.h"
 #include "scenes/Gathering.h"
@@ -139,7 +142,10 @@ Tool& PutTool(SceneObject& model, const std::string& name, const std::string& to
     tool._actionParticle = [hit](SceneObject& parent) -> ParticleEffect& {
         return parent.AddChild("hit").Add<ParticleEffect>(hit);
     };
-    if constexpr (requires { tool._leftHandTarget; }) tool._leftHandTarget = object.AddChild("gripL", Vec3{0, 0, 0.3f});
+    if constexpr (requires { tool._leftHandTarget; }) {
+        const ModelData& model = Models::Get(toolModel);
+        tool._leftHandTarget = object.AddChild("gripL", model.parts[model.Find("gripL")].position);
+    }
     object.SetActive(false);
     return tool;
 }
@@ -250,7 +256,10 @@ Character& BuildColonist(SceneObject& parent, const Person& person) {
     character.BoostedRunParticle = [](SceneObject& holder) -> ParticleEffect& {
         return holder.AddChild("dust").Add<ParticleEffect>(DustPuff(), true);
     };
-    if (person.clickable) character.Clickable = object.Add<CharacterClickable>();
+    if (person.clickable) {
+        character.Clickable = object.Add<CharacterClickable>();
+        object.Add<TapTarget>("world/person_" + std::to_string(person.id));
+    }
 
     SceneObject& detection = object.AddChild("fight detection");
     detection.Add<SphereCollider>(4.f, Vec3{0, 0.6f, 0}, true).SetLayer(Layers::Index("fight"));
@@ -337,7 +346,8 @@ SpawnPortal& PutPortal(SceneObject& roster, const Data& portal) {
         place.AllowOnly({"at", "height", "landing"});
         SceneObject& effect = object.AddChild(name, OnGround(place["at"].Vector2(), place["height"].Float()));
         ParticleEffect& swirl = effect.Add<ParticleEffect>(PortalSwirl());
-        effect.Add<Glow>(3.5f, Color::Hex(0xB98CFF), 0.9f);
+        effect.Add<ModelRenderer>("spawn_portal")._castsShadow = false;
+        effect.Add<Glow>(2.6f, Color::Hex(0xB98CFF), 0.35f);
         effect.SetActive(false);
         SceneObject& landing = object.AddChild(name + " landing", OnGround(place["landing"].Vector2()));
         return std::pair<ParticleEffect*, SceneObject*>{&swirl, &landing};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/Character.h"
+#include "characters/CharacterClickable.h"
 #include "characters/CharactersContainer.h"
 #include "characters/IdlePlace.h"
 #include "economy/BackPack.h"
@@ -19,6 +20,7 @@
 #include "frame/FadingObject.h"
 #include "frame/InstanceCollection.h"
 #include "platform/core/Ref.h"
+#include "platform/storage/Prefs.h"
 #include "platform/timing/Time.h"
 #include "support/WholeGame.h"
 
@@ -78,6 +80,25 @@ TEST_F(WholeGame, TheFirstColonistFallsOutOfThePortalLooksAroundAndWakesTheCryst
     EXPECT_EQ(Map().CanvasUIScreens()->GetCanvasMode(), CanvasMode::NormalMode);
     EXPECT_GT(Map().FadingManager()->FadingObjectOf()->Distance(), 11);
     EXPECT_EQ(CountTutorialStarts(first), 0);
+}
+
+TEST_F(WholeGame, ATapOnAWorkerOpensTheirWindowOnceTheFirstAdviceWasShown) {
+    Playtest& game = ReturningPlayer();
+    game.Start("map_1");
+    game.Wait(1);
+    ASSERT_TRUE(Shows(game, "world/person_0"));
+    game.Tap("world/person_0");
+    game.Wait(0.5f);
+    EXPECT_FALSE(Shows(game, "character/close")) << "locked until the first advice";
+
+    Prefs::SetInt(CharacterClickable::kAdviceHintShowedKey, 1);  // as the first advice does
+    game.Tap("world/person_0");
+    ASSERT_TRUE(WaitToSee(game, "character/close", 2));
+    EXPECT_TRUE(Shows(game, "character/char_0")) << "the button of the worker shown";
+    game.Tap("character/close");
+    game.Wait(1);
+    EXPECT_FALSE(Shows(game, "character/close"));
+    EXPECT_TRUE(game.Stats().errors.empty());
 }
 
 constexpr std::array<ResourceType, 4> kTypes{ResourceType::Tree, ResourceType::Stone, ResourceType::Food,
