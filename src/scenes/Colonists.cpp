@@ -45,6 +45,7 @@
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/Models.h"
 #include "platform/render/ParticleEffect.h"
+#include "scenes/Effects.h"
 #include "scenes/Emojis.h"
 #include "scenes/Gathering.h"
 #include "scenes/Interface.h"
@@ -68,62 +69,6 @@ struct Person {
 
 /// A list of `count` entries: the code counts a phrase's variants by the length of its list.
 std::vector<std::string> Variants(int count) { return std::vector<std::string>(static_cast<std::size_t>(count)); }
-
-ParticleSettings HealingPuffs() {
-    ParticleSettings heal;
-    heal.rate = 10;
-    heal.lifetime = 0.9f;
-    heal.speed = 1.1f;
-    heal.spread = 0.25f;
-    heal.emitRadius = 0.45f;
-    heal.gravity = Vec3{0, 0.6f, 0};
-    heal.size = 0.16f;
-    heal.endSize = 0.04f;
-    heal.colour = Color::Hex(0x7CF08A);
-    heal.endColour = Color::Hex(0x2FBF71, 0);
-    return heal;
-}
-
-ParticleSettings PortalSwirl() {
-    ParticleSettings swirl;
-    swirl.rate = 60;
-    swirl.lifetime = 0.8f;
-    swirl.speed = 0.9f;
-    swirl.spread = 1;
-    swirl.emitRadius = 0.9f;
-    swirl.gravity = Vec3{0, 1.2f, 0};
-    swirl.size = 0.22f;
-    swirl.endSize = 0.02f;
-    swirl.colour = Color::Hex(0xB98CFF);
-    swirl.endColour = Color::Hex(0x5B3FD9, 0);
-    return swirl;
-}
-
-ParticleSettings UpgradeBurst() {
-    ParticleSettings burst;
-    burst.burst = 26;
-    burst.lifetime = 0.8f;
-    burst.speed = 3;
-    burst.spread = 0.7f;
-    burst.emitRadius = 0.3f;
-    burst.gravity = Vec3{0, -2, 0};
-    burst.size = 0.18f;
-    burst.endSize = 0.03f;
-    burst.colour = Color::Hex(0xFFE27A);
-    burst.endColour = Color::Hex(0xFF9F1C, 0);
-    return burst;
-}
-
-ParticleSettings DustPuff() {
-    ParticleSettings dust = ParticleSettings::Smoke();
-    dust.burst = 4;
-    dust.rate = 0;
-    dust.lifetime = 0.5f;
-    dust.speed = 0.5f;
-    dust.size = 0.22f;
-    dust.endSize = 0.45f;
-    return dust;
-}
 
 /// A looping effect on its own child, stopped until a state plays it.
 ParticleEffect& PutEffect(SceneObject& parent, const std::string& name, ParticleSettings settings, Vec3 at = {}) {
@@ -153,19 +98,13 @@ Tool& PutTool(SceneObject& model, const std::string& name, const std::string& to
 HandToolsHandler& PutTools(SceneObject& model) {
     SceneObject& holder = model.AddChild("tools");
     HandToolsHandler& tools = holder.Add<HandToolsHandler>();
-    ParticleSettings chips = ParticleSettings::Hit();
-    chips.colour = Color::Hex(0xE2A85E);
-    ParticleSettings shards = ParticleSettings::Hit();
-    shards.colour = Color::Hex(0xD0D5DE);
-    ParticleSettings splash = ParticleSettings::Hit();
-    splash.colour = Color::Hex(0x9FE3FF);
-    tools._axe = PutTool<Axe>(model, "axe", "axe", chips);
-    tools._pickaxe = PutTool<Pickaxe>(model, "pickaxe", "pickaxe", shards);
-    tools._hammer = PutTool<Hammer>(model, "hammer", "hammer", chips);
-    tools._fishingRog = PutTool<FishingRog>(model, "fishing rod", "fishing_rod", splash);
-    tools._shovel = PutTool<Shovel>(model, "shovel", "shovel", shards);
-    tools._swords = {PutTool<Sword>(model, "club", "club", ParticleSettings::Hit()),
-                     PutTool<Sword>(model, "sword", "sword", ParticleSettings::Hit())};
+    tools._axe = PutTool<Axe>(model, "axe", "axe", Effect("wood chips"));
+    tools._pickaxe = PutTool<Pickaxe>(model, "pickaxe", "pickaxe", Effect("stone shards"));
+    tools._hammer = PutTool<Hammer>(model, "hammer", "hammer", Effect("wood chips"));
+    tools._fishingRog = PutTool<FishingRog>(model, "fishing rod", "fishing_rod", Effect("splash"));
+    tools._shovel = PutTool<Shovel>(model, "shovel", "shovel", Effect("stone shards"));
+    tools._swords = {PutTool<Sword>(model, "club", "club", Effect("tool hit")),
+                     PutTool<Sword>(model, "sword", "sword", Effect("tool hit"))};
     return tools;
 }
 
@@ -207,21 +146,12 @@ BackpackResourceHandler& PutLoad(SceneObject& model) {
 AbilitiesParticles& PutAbilities(SceneObject& object) {
     AbilitiesParticles& abilities = object.Add<AbilitiesParticles>();
     SceneObject& holder = object.AddChild("abilities", Vec3{0, 1.1f, 0});
-    ParticleSettings hit = ParticleSettings::Hit();
-    hit.colour = Color::Hex(0xFF6B6B);
-    abilities._hit = PutEffect(holder, "hit", hit);
-    abilities._heal = PutEffect(holder, "heal", HealingPuffs());
-    ParticleSettings chips = ParticleSettings::Hit();
-    chips.colour = Color::Hex(0xFFC533);
-    abilities._axe = PutEffect(holder, "axe", chips);
-    abilities._pickaxe = PutEffect(holder, "pickaxe", chips);
-    ParticleSettings sparkle = HealingPuffs();
-    sparkle.colour = Color::Hex(0xFFE27A);
-    sparkle.endColour = Color::Hex(0xFFB347, 0);
-    abilities._gathering = PutEffect(holder, "gathering", sparkle);
-    ParticleSettings leaves = HealingPuffs();
-    leaves.colour = Color::Hex(0xA6E36B);
-    abilities._foodGathering = PutEffect(holder, "food gathering", leaves);
+    abilities._hit = PutEffect(holder, "hit", Effect("skilled hit"));
+    abilities._heal = PutEffect(holder, "heal", Effect("healing"));
+    abilities._axe = PutEffect(holder, "axe", Effect("skilled chips"));
+    abilities._pickaxe = PutEffect(holder, "pickaxe", Effect("skilled chips"));
+    abilities._gathering = PutEffect(holder, "gathering", Effect("skilled gathering"));
+    abilities._foodGathering = PutEffect(holder, "food gathering", Effect("skilled foraging"));
     return abilities;
 }
 
@@ -250,11 +180,11 @@ Character& BuildColonist(SceneObject& parent, const Person& person) {
     character.Effect = effect;
     character.BackpackView = PutLoad(object);
     character.Abilities = PutAbilities(object);
-    character.HealingParticle = PutEffect(object, "healing", HealingPuffs(), Vec3{0, 0.3f, 0});
-    character.PortalParticle = PutEffect(object, "portal", PortalSwirl(), Vec3{0, 0.2f, 0});
-    character.UpgradeParticle = PutEffect(object, "upgrade", UpgradeBurst(), Vec3{0, 1.2f, 0});
+    character.HealingParticle = PutEffect(object, "healing", Effect("healing"), Vec3{0, 0.3f, 0});
+    character.PortalParticle = PutEffect(object, "portal", Effect("portal"), Vec3{0, 0.2f, 0});
+    character.UpgradeParticle = PutEffect(object, "upgrade", Effect("upgrade"), Vec3{0, 1.2f, 0});
     character.BoostedRunParticle = [](SceneObject& holder) -> ParticleEffect& {
-        return holder.AddChild("dust").Add<ParticleEffect>(DustPuff(), true);
+        return holder.AddChild("dust").Add<ParticleEffect>(Effect("dust"), true);
     };
     if (person.clickable) {
         character.Clickable = object.Add<CharacterClickable>();
@@ -290,7 +220,7 @@ Foreman& BuildForeman(SceneObject& parent) {
     foreman._emotions = emotions;
     foreman._dialogue = BuildSpeechBubble(object, kBubbleLift);
     SceneObject& sign = object.AddChild("summon sign", Vec3{0, 0.05f, 0});
-    sign.Add<ParticleEffect>(PortalSwirl());
+    sign.Add<ParticleEffect>(Effect("portal"));
     sign.SetActive(false);
     foreman._summonSign = sign;
     return foreman;
@@ -345,7 +275,7 @@ SpawnPortal& PutPortal(SceneObject& roster, const Data& portal) {
     const auto put = [&object](const Data& place, const std::string& name) {
         place.AllowOnly({"at", "height", "landing"});
         SceneObject& effect = object.AddChild(name, OnGround(place["at"].Vector2(), place["height"].Float()));
-        ParticleEffect& swirl = effect.Add<ParticleEffect>(PortalSwirl());
+        ParticleEffect& swirl = effect.Add<ParticleEffect>(Effect("portal"));
         effect.Add<ModelRenderer>("spawn_portal")._castsShadow = false;
         effect.Add<Glow>(2.6f, Color::Hex(0xB98CFF), 0.35f);
         effect.SetActive(false);

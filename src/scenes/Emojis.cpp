@@ -14,6 +14,7 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/Effects.h"
 
 namespace {
 
@@ -31,16 +32,7 @@ constexpr float kOverBubble = 68;  // the glyph's centre above a speech bubble's
 constexpr float kOwnLift = 0.3f;
 
 ParticleSettings Sparkles(Color colour) {
-    ParticleSettings sparks;
-    sparks.burst = 9;
-    sparks.lifetime = 0.7f;
-    sparks.speed = 1.6f;
-    sparks.spread = 0.8f;
-    sparks.emitRadius = 0.25f;
-    sparks.gravity = Vec3{0, -1.2f, 0};
-    sparks.drag = 1.5f;
-    sparks.size = 0.13f;
-    sparks.endSize = 0.02f;
+    ParticleSettings sparks = Effect("emoji sparkles");
     sparks.colour = colour;
     sparks.endColour = Color{colour.r, colour.g, colour.b, 0};
     return sparks;

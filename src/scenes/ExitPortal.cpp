@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "scenes/Effects.h"
 #include "scenes/Elements.h"
 #include "scenes/Interface.h"
 
@@ -29,22 +30,6 @@ constexpr Vec3 kVeilCentre{0, 2.1f, 0};
 constexpr Vec3 kTapBox{3.8f, 4.4f, 1.2f};
 constexpr Color kVeilGlow = Color::Hex(0xB98CFF);
 
-ParticleSettings VeilMotes() {
-    ParticleSettings motes;
-    motes.rate = 14;
-    motes.lifetime = 1.6f;
-    motes.speed = 0.5f;
-    motes.spread = 0.3f;
-    motes.emitRadius = 0.8f;
-    motes.gravity = Vec3{0, 0.5f, 0};
-    motes.drag = 0.4f;
-    motes.size = 0.12f;
-    motes.endSize = 0.03f;
-    motes.colour = Color::Hex(0xE6D4FF);
-    motes.endColour = Color::Hex(0x8A54E8, 0);
-    return motes;
-}
-
 /// The arch with its glow, its violet lamp for the night and the motes that rise in its veil.
 SceneObject& PutArch(SceneObject& root, Vec3 at) {
     SceneObject& arch = root.AddChild("exit portal", at);
@@ -55,7 +40,7 @@ SceneObject& PutArch(SceneObject& root, Vec3 at) {
     SceneObject& veil = arch.AddChild("veil", kVeilCentre);
     veil.Add<Glow>(1.7f, kVeilGlow, 0.5f);
     veil.Add<Light>(Light::Kind::Lamp, Vec3(1.1f, 0.55f, 1.9f), 6.5f);
-    arch.AddChild("motes", Vec3{0, 0.4f, 0}).Add<ParticleEffect>(VeilMotes(), true);
+    arch.AddChild("motes", Vec3{0, 0.4f, 0}).Add<ParticleEffect>(Effect("veil motes"), true);
     return arch;
 }
 
