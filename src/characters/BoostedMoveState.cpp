@@ -6,11 +6,13 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "platform/timing/Tween.h"
 
 namespace {
 
 constexpr float kPuffLift = 0.02f;  // metres above the feet, so the puff does not sink into the ground
 constexpr float kRunSpeed = 0.5f;   // start-move speeds above this are runs
+constexpr float kPuffSeconds = 1;   // a puff is free again once it has played this long
 
 }  // namespace
 
@@ -50,9 +52,12 @@ void BoostedMoveState::PlayStepParticle() {
     if (_hasPrevious && position == _previousPosition) return;
     if (!_particle) return;
     ParticleEffect& puff = GetParticle();
-    puff.Object().SetActive(true);
-    puff.Object().SetPosition(position);
+    SceneObject& object = puff.Object();
+    object.SetActive(true);
+    object.SetPosition(position);
     puff.Play();
+    // A played puff turns itself off when it is done, and so becomes free again.
+    Tweens::Delay(object, kPuffSeconds, [&object] { object.SetActive(false); });
     _previousPosition = position;
     _hasPrevious = true;
 }

@@ -14,12 +14,14 @@ void ForemanMover::Init(Foreman& foreman) {
 }
 
 void ForemanMover::Move(Vec3 position, float waitDuration, bool isRunning) {
-    _agent->_speed = _moveSpeed;
+    // He stands until his walk begins, so that he never glides in his standing pose.
+    _agent->_speed = 0;
     _waitTimer.Kill();
     _listening = false;
     const unsigned order = ++_order;
     _agent->SetDestination(position);
     _waitTimer = After(waitDuration, [this, order, isRunning] {
+        _agent->_speed = _moveSpeed;
         _agent->_turningRate = kMovingTurnRate;
         _foreman->OnStartMove.Raise(isRunning ? 2 : 1);
         _listening = true;

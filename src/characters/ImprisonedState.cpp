@@ -41,6 +41,7 @@ void ImprisonedState::Enter() {
 void ImprisonedState::Exit() {
     _waitTimer.Kill();
     _phraseTimer.Kill();
+    _lookTween.Kill();
     _mover.ResetPath();
     _character.IsEnableToContinueTask = true;
     _character.OnReached.Remove(this, &ImprisonedState::Reached);

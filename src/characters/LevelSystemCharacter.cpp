@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/TypeCurrency.h"
 #include "platform/core/Content.h"
 #include "platform/core/Errors.h"
 #include "platform/storage/Prefs.h"
@@ -22,7 +23,9 @@ void LevelSystemCharacter::Read(const Data& skill, LevelSystemCharacter& into) {
     into._upgrTable.clear();
     for (const Data& row : skill.Items("rows")) {
         row.AllowOnly({"profit", "cost", "currency"});
-        into._upgrTable.push_back({row["profit"].Int(), row["cost"].Int(), row["currency"].String()});
+        const Data& currency = row["currency"];
+        if (!LootCurrency(currency.String())) currency.Fail("no loot currency is named \"" + currency.String() + "\"");
+        into._upgrTable.push_back({row["profit"].Int(), row["cost"].Int(), currency.String()});
     }
 }
 

@@ -82,7 +82,7 @@ std::vector<std::pair<std::string, PrefsType>> ClearPrefs::KeepList() {
         add("PetShop_" + id);
         add("current_pet_first_spawn_" + id);
     }
-    for (int id = 0; id < kShopCharacters; ++id) add("Shop_Character_Bought_" + std::to_string(id));
+    for (int id = 0; id < kShopCharacters; ++id) add(CharactersContainer::kShopCharacterBoughtKey + std::to_string(id));
     return keys;
 }
 

@@ -184,7 +184,7 @@ Character& BuildColonist(SceneObject& parent, const Person& person) {
     character.PortalParticle = PutEffect(object, "portal", Effect("portal"), Vec3{0, 0.2f, 0});
     character.UpgradeParticle = PutEffect(object, "upgrade", Effect("upgrade"), Vec3{0, 1.2f, 0});
     character.BoostedRunParticle = [](SceneObject& holder) -> ParticleEffect& {
-        return holder.AddChild("dust").Add<ParticleEffect>(Effect("dust"), true);
+        return holder.AddChild("dust").Add<ParticleEffect>(Effect("dust"));
     };
     if (person.clickable) {
         character.Clickable = object.Add<CharacterClickable>();

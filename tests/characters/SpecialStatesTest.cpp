@@ -198,7 +198,8 @@ TEST_F(SpecialStatesTest, ABoostedRunLeavesOnePuffPerFootstepUntilTheArrival) {
     EXPECT_EQ(puffs.size(), 1u);
     footstep(2);
     EXPECT_EQ(puffs.size(), 2u);  // the first one still plays
-    finish();
+    RunFor(1.1f);
+    EXPECT_EQ(shown(), 0) << "a played puff turns itself off";
     footstep(3);
     EXPECT_EQ(puffs.size(), 2u);  // a finished puff is used again
     EXPECT_EQ(shown(), 1);

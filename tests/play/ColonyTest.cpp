@@ -104,7 +104,9 @@ TEST_F(WholeGame, ATapOnAWorkerOpensTheirWindowOnceTheFirstAdviceWasShown) {
 constexpr std::array<ResourceType, 4> kTypes{ResourceType::Tree, ResourceType::Stone, ResourceType::Food,
                                              ResourceType::Iron};
 constexpr std::array<const char*, 4> kNames{"Tree", "Stone", "Food", "Iron"};
+// A finished craft is saved under its id and under its name.
 constexpr std::array<const char*, 4> kStorageCrafts{"3", "6", "4", "16"};
+constexpr std::array<const char*, 4> kStorageNames{"tree_storage", "stone_storage", "food_storage", "iron_storage"};
 constexpr std::array<int, 4> kCapacities{12, 10, 8, 6};
 
 /// The units that the bus reports gathered, by type.
@@ -143,6 +145,7 @@ TEST_F(WholeGame, WorkersFillEveryStorageExactlyToCapacityAtAnyFrameRateAndSpeed
             game.Set("craft_lvl_2", 1);  // the pickaxe: workers gather with tools
             for (std::size_t i = 0; i < kTypes.size(); ++i) {
                 game.Set(std::string("craft_lvl_") + kStorageCrafts[i], 1);
+                game.Set(std::string("craft_lvl_") + kStorageNames[i], 1);
                 game.Set(std::string(ResourceStorage::kMaxAmountKeyPrefix) + kNames[i], kCapacities[i]);
             }
             game.Start("map_1");

@@ -268,6 +268,7 @@ TEST_F(Worker, EachClipRaisesItsEventsTheRightNumberOfTimesPerCycle) {
         {"worker_pick_up", {{"CollectResource", 1}}},
         {"worker_put_down", {{"Unload", 1}}},
         {"worker_hammer", {{"SpawnParticle", 1}}},
+        {"worker_dig_shovel", {{"SpawnParticle", 1}}},
         {"worker_punch", {{"HitTarget(1)", 1}, {"PlayAbilityParticle(3)", 1}}},
         {"worker_club_smash", {{"HitTarget(1)", 1}, {"PlayAbilityParticle(3)", 1}, {"SpawnParticle", 1}}},
         {"worker_sword_slash", {{"HitTarget(1)", 1}, {"PlayAbilityParticle(3)", 1}, {"SpawnParticle", 1}}},
