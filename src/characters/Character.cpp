@@ -452,7 +452,8 @@ void Character::ResumePreviousTask(bool mayJoinRaid) {
         return;
     }
 
-    if (mayJoinRaid && !IsIn<GuardBaseState>()) {
+    // A worker healing at the fire stays there until it is whole: only its end of healing lets it join a raid.
+    if (mayJoinRaid && IsEnableToContinueTask && !IsIn<GuardBaseState>()) {
         CharactersContainer* roster = Roster();
         if (roster && roster->State() == InteractiveEvent::GuardBase) {
             roster->AddCharacterToRaid(*this);

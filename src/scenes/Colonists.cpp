@@ -1,6 +1,8 @@
 #include "scenes/Colonists.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "characters/AbilitiesParticles.h"
@@ -10,6 +12,7 @@
 #include "characters/CharacterClickable.h"
 #include "characters/CharacterEffect.h"
 #include "characters/CharacterEmotions.h"
+#include "characters/CharacterMarkers.h"
 #include "characters/CharacterMover.h"
 #include "characters/CharacterPool.h"
 #include "characters/CharacterStats.h"
@@ -25,6 +28,7 @@
 #include "characters/SpawnPortal.h"
 #include "characters/UpgradePanelPhrases.h"
 #include "combat/FightDetectionCollider.h"
+#include "combat/FightStartCollider.h"
 #include "economy/BackPack.h"
 #include "economy/CollectableList.h"
 #include "economy/CollectableResource.h"
@@ -155,6 +159,27 @@ AbilitiesParticles& PutAbilities(SceneObject& object) {
     return abilities;
 }
 
+/// The template's markers: the summon sign that summoned and bought colonists show, the feet, and the holders.
+void PutMarkers(SceneObject& object, Character& character) {
+    SceneObject& sign = object.AddChild("summon sign", Vec3{0, 0.03f, 0});
+    sign.Add<SummonSign>();
+    sign.Add<ModelRenderer>("summon_sign")._castsShadow = false;
+    sign.Add<Glow>(1.3f, Color::Hex(0xB98CFF), 0.3f);
+    sign.SetActive(false);
+    for (const auto& [joint, name] : {std::pair{"footR", "right foot"}, std::pair{"footL", "left foot"}}) {
+        SceneObject& foot = object.AddChild(name);
+        foot.Add<JointAttachment>(joint);
+        if (std::string_view{joint} == "footR") {
+            foot.Add<RightFoot>();
+        } else {
+            foot.Add<LeftFoot>();
+        }
+    }
+    character.ActionHolder = object.Add<UnitActionHolder>();
+    object.Add<ImYourChild>();
+    object.Add<WhatObjToGo>();
+}
+
 /// One colonist, hidden: the model with its animator and hand tools, the path agent moved by the clips' root motion,
 /// the character with its mover, animator, effects, bubble and fight colliders.
 Character& BuildColonist(SceneObject& parent, const Person& person) {
@@ -194,6 +219,10 @@ Character& BuildColonist(SceneObject& parent, const Person& person) {
     SceneObject& detection = object.AddChild("fight detection");
     detection.Add<SphereCollider>(4.f, Vec3{0, 0.6f, 0}, true).SetLayer(Layers::Index("fight"));
     detection.Add<FightDetectionCollider>();
+    SceneObject& reach = object.AddChild("fight reach");
+    reach.Add<SphereCollider>(0.9f, Vec3{0, 0.6f, 0}, true).SetLayer(Layers::Index("fight"));
+    reach.Add<FightStartCollider>();
+    PutMarkers(object, character);
     BuildSpeechBubble(object, kBubbleLift);
     object.AddChild("phrases").Add<UpgradePanelPhrases>()._randomPhrases = Variants(person.remarks);
     return character;

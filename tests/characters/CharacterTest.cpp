@@ -383,6 +383,18 @@ TEST_F(CharacterTest, ARaidFromTheBonfireKeepsTheTaskFromBeforeTheBeating) {
     EXPECT_EQ(character->State, CharacterState::NotIdle);
 }
 
+TEST_F(CharacterTest, ASiteFinishedDuringARaidLeavesItsBeatenBuilderHealingAtTheFire) {
+    StartBuildingAtSite();
+    StartFight();
+    character->CurrentHealth = 1;
+    character->GoHealing();
+    roster->SetState(InteractiveEvent::GuardBase);
+    character->StopBuilding();
+    EXPECT_TRUE(IsIn<HealOnBonfireState>()) << "not pulled into the raid half healed";
+    EXPECT_EQ(character->State, CharacterState::HealingOnBoneFire);
+    EXPECT_FALSE(character->IsEnableToContinueTask);
+}
+
 TEST_F(CharacterTest, ATaskResumedAfterTheBonfireIsBusy) {
     StartBuildingAtSite();
     BaseState* build = character->CurrentState();
