@@ -174,7 +174,7 @@ StorageRaidCount& PutRaidCounter(SceneObject& storage, const std::string& icon, 
     SceneObject& object = storage.AddHiddenChild("raid counter");
     object.Add<UiRect>(Vec2{0.5f}, Vec2{0}, kRaidCounterSize, Vec2{0.5f, 0});
     object.Add<Canvas>(0, true)._lift = Vec3{0, lift, 0};
-    // The dark pill of the counters, ringed in the red of danger.
+    // The dark pill of the counters, ringed in the red of danger. Touches pass through it to the world.
     PanelStyle pill = PanelStyle::Pill();
     pill.outline = 2.5f;
     pill.outlineColor = Skins::kRed.lip;
@@ -184,7 +184,9 @@ StorageRaidCount& PutRaidCounter(SceneObject& storage, const std::string& icon, 
     Filled(object, "pill").Add<Panel>(pill)._catchesTouches = false;
     StorageRaidCount& counter = object.Add<StorageRaidCount>();
     const float iconAt = 4 + kRaidIconSize / 2;
-    counter._icon = &Element(object, "icon", {0, 0.5f}, {iconAt, 0}, Vec2{kRaidIconSize}).Add<Image>(icon, 1.5f);
+    Image& image = Element(object, "icon", {0, 0.5f}, {iconAt, 0}, Vec2{kRaidIconSize}).Add<Image>(icon, 1.5f);
+    image._catchesTouches = false;
+    counter._icon = &image;
     const float textFrom = iconAt + kRaidIconSize / 2 + 2;
     Text& count = Label(Element(object, "budget", {0, 0.5f}, {(textFrom + kRaidCounterSize.x - 10) / 2, 0},
                                 {kRaidCounterSize.x - 10 - textFrom, 26}),

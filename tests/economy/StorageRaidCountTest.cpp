@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/UiRect.h"
 #include "support/GameSceneTest.h"
 
@@ -71,6 +72,12 @@ TEST_F(StorageRaidCountOnTheMap, EachStorageHasItsCounterHiddenUntilARaidAndShow
     EXPECT_GT(shown.min.x, 0);
     EXPECT_LT(shown.max.x, 540);
     EXPECT_LT(shown.max.y, 1080);
+
+    // A finger on the counter reaches the world behind it: the storage, a worker, the camera.
+    for (Vec2 point : {shown.Centre(), Vec2{shown.min.x + 20, shown.Centre().y}}) {
+        TapAt(point);
+        EXPECT_FALSE(Ui::IsPointerOverUi());
+    }
 }
 
 /// A raid on the wood storage, for a look beside the game's standard.
