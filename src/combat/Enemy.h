@@ -10,4 +10,6 @@ public:
     void PauseCurrentTask() {}
     // Switches to its state of that kind; comes with the enemies.
     void ChangeState(StateKind /*kind*/, bool /*exitFromPrevious*/) {}
+    // A raider at a storage stops plundering it and runs off; comes with the raiders.
+    void StopSubtractingStorage() {}
 };

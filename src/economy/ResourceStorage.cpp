@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/Enemy.h"
+#include "combat/StorageRaidCount.h"
 #include "economy/BuffsForGems.h"
 #include "economy/BuildingBase.h"
 #include "economy/CraftManager.h"
@@ -11,6 +13,9 @@
 #include "platform/storage/Prefs.h"
 
 namespace {
+
+// Each take of a raid carries off this share of the capacity, at least one unit.
+constexpr float kRaidTakeShare = 0.05f;
 
 BuffsForGems* Buffs() {
     InstanceCollection* registry = InstanceCollection::Instance;
@@ -122,4 +127,73 @@ void ResourceStorage::CheckMinAndMaxRes() { _amount = std::clamp(_amount, 0, std
 
 bool ResourceStorage::IsUnlocked() const {
     return _isUnlocked || Prefs::GetInt(std::string(kCraftLevelKeyPrefix) + _idForSave, 0) > 0;
+}
+
+void ResourceStorage::StartRaid(float subtractingTime) {
+    _subtractDelay = subtractingTime;
+    _enemies.clear();
+    _subtractCountToRaid = std::min(_amount, _futureAmount);
+    if (_subtractCountToRaid > 0) {
+        if (StorageRaidCount* counter = _raidCountUI) counter->Init(_icon, _subtractCountToRaid);
+    }
+}
+
+void ResourceStorage::AddEnemy(Enemy& enemy) {
+    _enemies.emplace_back(&enemy);
+    // However many raiders stand here, the storage loses one take per interval.
+    if (_enemies.size() == 1) ScheduleSubtract();
+}
+
+void ResourceStorage::RemoveEnemy(Enemy& enemy) {
+    const auto found = std::find_if(_enemies.begin(), _enemies.end(),
+                                    [&enemy](const Ref<Enemy>& raider) { return raider.Get() == &enemy; });
+    if (found != _enemies.end()) _enemies.erase(found);
+    if (_enemies.empty()) StopSubtracting();
+}
+
+void ResourceStorage::StopSubtracting() {
+    _subtractingTween.Kill();
+    // A raider that leaves may tell the storage so; the copy keeps the walk safe from that.
+    const std::vector<Ref<Enemy>> raiders = _enemies;
+    for (const Ref<Enemy>& raider : raiders) {
+        if (Enemy* enemy = raider) enemy->StopSubtractingStorage();
+    }
+    _enemies.clear();
+}
+
+void ResourceStorage::StopRaid() {
+    if (StorageRaidCount* counter = _raidCountUI) counter->Disable();
+}
+
+void ResourceStorage::ScheduleSubtract() {
+    _subtractingTween.Kill();
+    _subtractingTween = After(_subtractDelay, [this] {
+        if (SubtractFromRaid()) {
+            ScheduleSubtract();
+        } else {
+            StopSubtracting();
+        }
+    });
+}
+
+bool ResourceStorage::SubtractFromRaid() {
+    if (_subtractCountToRaid <= 0) return false;
+    int step = TruncateToInt(kRaidTakeShare * static_cast<float>(_maxAmount));
+    if (step == 0) step = 1;
+    step = std::min(step, _subtractCountToRaid);
+    _subtractCountToRaid -= step;
+    // A take the stock cannot cover carries nothing off, so it leaves the reservations as they are too: lowering the
+    // future amount alone would promise room the storage does not have, and carriers would bring units only to lose
+    // them at the capacity.
+    if (_amount - step >= 0) {
+        _futureAmount -= step;
+        _amount -= step;
+        SaveAmount();
+        ResourceChanged.Raise(*this);
+    }
+    if (StorageRaidCount* counter = _raidCountUI) {
+        if (_subtractCountToRaid <= 0) counter->Disable();
+        counter->SetCount(_subtractCountToRaid);
+    }
+    return _subtractCountToRaid > 0;
 }

@@ -27,6 +27,8 @@ public:
     ResourceStorage* GetRandomUnlocked() const;
     /// The four storages in order (absent ones left out).
     std::vector<ResourceStorage*> GetAllItems() const;
+    /// Does nothing: a storage grows through its craft's levels (`ResourceStorage::UpgradeStorage`).
+    void LevelUpResourceStorage(ResourceType /*type*/) {}
 
     ResourceStorage* Tree() const { return _tree; }
     ResourceStorage* Stone() const { return _stone; }

@@ -6,6 +6,7 @@
 #include "characters/AroundPlacer.h"
 #include "characters/CharacterStats.h"
 #include "characters/IdlePlace.h"
+#include "combat/StorageRaidCount.h"
 #include "economy/BuildingBase.h"
 #include "economy/CollectableList.h"
 #include "economy/CollectableResource.h"
@@ -19,6 +20,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/Elements.h"
 
 namespace {
 
@@ -33,6 +39,10 @@ constexpr float kForemanBeyond = 1.1f;
 constexpr float kForemanAside = 55;
 // Radius of the collider by which a node notices the light reaching it, in metres.
 constexpr float kNodeContactRadius = 0.5f;
+// The raid counter over a storage, in interface units: a pill of the counters' size with the icon at its left.
+constexpr Vec2 kRaidCounterSize{96, 36};
+constexpr float kRaidIconSize = 30;
+constexpr float kRaidCountSize = 19;
 
 Vec3 OnGround(Vec2 at) { return {at.x, 0, at.y}; }
 Vec2 Ground(Vec3 at) { return {at.x, at.z}; }
@@ -159,8 +169,35 @@ void PutStock(SceneObject& building, const Data& stock, StorageDisplayQuantity& 
     }
 }
 
+/// The counter of what a raid may still carry off, `lift` metres over the storage, hidden until a raid starts there.
+StorageRaidCount& PutRaidCounter(SceneObject& storage, const std::string& icon, float lift) {
+    SceneObject& object = storage.AddHiddenChild("raid counter");
+    object.Add<UiRect>(Vec2{0.5f}, Vec2{0}, kRaidCounterSize, Vec2{0.5f, 0});
+    object.Add<Canvas>(0, true)._lift = Vec3{0, lift, 0};
+    // The dark pill of the counters, ringed in the red of danger. Touches pass through it to the world.
+    PanelStyle pill = PanelStyle::Pill();
+    pill.outline = 2.5f;
+    pill.outlineColor = Skins::kRed.lip;
+    pill.shadowColor = Skins::kInk.WithAlpha(0.3f);
+    pill.shadowOffset = {0, -3};
+    pill.shadowSoftness = 4;
+    Filled(object, "pill").Add<Panel>(pill)._catchesTouches = false;
+    StorageRaidCount& counter = object.Add<StorageRaidCount>();
+    const float iconAt = 4 + kRaidIconSize / 2;
+    Image& image = Element(object, "icon", {0, 0.5f}, {iconAt, 0}, Vec2{kRaidIconSize}).Add<Image>(icon, 1.5f);
+    image._catchesTouches = false;
+    counter._icon = &image;
+    const float textFrom = iconAt + kRaidIconSize / 2 + 2;
+    Text& count = Label(Element(object, "budget", {0, 0.5f}, {(textFrom + kRaidCounterSize.x - 10) / 2, 0},
+                                {kRaidCounterSize.x - 10 - textFrom, 26}),
+                        "", kRaidCountSize);
+    counter._countText = &count;
+    counter._subtractColor = Skins::kRed.bottom;
+    return counter;
+}
+
 ResourceStorage& PutStorage(SceneObject& parent, const Data& data, Vec2 centre, Footprints& footprints) {
-    data.AllowOnly({"type", "craft", "model", "icon", "at", "yaw", "footprint", "stand", "stock"});
+    data.AllowOnly({"type", "craft", "model", "icon", "at", "yaw", "footprint", "stand", "stock", "raidCounter"});
     const ResourceType type = ReadType(data["type"]);
     const Vec2 at = data["at"].Vector2();
     const float yaw = data.Float("yaw", 0);
@@ -185,6 +222,9 @@ ResourceStorage& PutStorage(SceneObject& parent, const Data& data, Vec2 centre, 
     StorageDisplayQuantity& display = object.Add<StorageDisplayQuantity>();
     display._resourceStorage = &storage;
     PutStock(building, data["stock"], display);
+    const float lift = data["raidCounter"].Float();
+    if (!(lift > 0)) data["raidCounter"].Fail("the raid counter hangs above the storage: give its height in metres");
+    storage._raidCountUI = &PutRaidCounter(object, storage._icon, lift);
 
     footprints.boxes.push_back({at, footprint, yaw});
     KeepClear(footprints, at, places);

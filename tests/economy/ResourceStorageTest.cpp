@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/Enemy.h"
+#include "combat/StorageRaidCount.h"
 #include "economy/BuffsForGems.h"
 #include "economy/CraftManager.h"
 #include "economy/ResourcePresenter.h"
@@ -231,4 +233,151 @@ TEST_F(StorageDisplayTest, NoCapacityShowsNothingAndAStockAboveTheCapacityStaysI
     EXPECT_EQ(Shown(), 0);  // craft level 0: no palette
 }
 
+/// A storage under a raid, with its counter and raiders made by hand. Takes come every second.
+class StorageRaidTest : public ResourceStorageTest {
+protected:
+    static constexpr float kInterval = 1;
+
+    StorageRaidCount& counter = MakeCounter();
+
+    StorageRaidCount& MakeCounter() {
+        SceneObject& object = Root().AddHiddenChild("raid counter");
+        StorageRaidCount& made = object.Add<StorageRaidCount>();
+        made._icon = &object.AddChild("icon").Add<Image>();
+        made._countText = &object.AddChild("count").Add<Text>();
+        return made;
+    }
+    ResourceStorage& RaidedStorage(int stock, int capacity) {
+        ResourceStorage& storage = MakeStorage(ResourceType::Stone, stock, capacity);
+        storage._icon = "S";
+        storage._raidCountUI = &counter;
+        return storage;
+    }
+    Enemy& Raider() { return Root().AddChild("raider").Add<Enemy>(); }
+    /// Runs on by `takes` intervals; after a first half interval, checks then fall halfway between two takes.
+    void RunTakes(int takes) { RunFor(kInterval * static_cast<float>(takes)); }
+    bool CounterShown() const { return counter.Object().IsActiveSelf(); }
+};
+
+TEST_F(StorageRaidTest, EachIntervalTakesAShareOfTheCapacityUntilTheBudgetIsSpent) {
+    struct Case {
+        int capacity;
+        int stock;
+        std::vector<int> stocks;  // after each take; the last one spends the budget
+    };
+    const Case cases[] = {
+        {30, 3, {2, 1, 0}},     // 1.5 cut to 1
+        {10, 2, {1, 0}},        // 0.5 cut to 0, raised to 1
+        {200, 23, {13, 3, 0}},  // 10 a take, the last one only the 3 left
+        {40, 5, {3, 1, 0}},     // 2 a take, then the 1 left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        ResourceStorage& storage = RaidedStorage(c.stock, c.capacity);
+        storage.StartRaid(kInterval);
+        EXPECT_EQ(storage.SubtractCountToRaid(), c.stock);
+        Enemy& raider = Raider();
+        storage.AddEnemy(raider);
+        RunFor(kInterval / 2);
+        EXPECT_EQ(storage.CurrentAmount(), c.stock) << "the first take waits an interval";
+        for (std::size_t take = 0; take < c.stocks.size(); ++take) {
+            RunTakes(1);
+            EXPECT_EQ(storage.CurrentAmount(), c.stocks[take]) << "take " << take;
+            EXPECT_EQ(storage.FutureAmount(), c.stocks[take]);
+            EXPECT_EQ(storage.SubtractCountToRaid(), c.stocks[take]);
+            EXPECT_EQ(Prefs::GetInt("RESOURCE_AMOUNT_Stone"), c.stocks[take]);
+        }
+        EXPECT_EQ(storage.RaidersCount(), 0u) << "a spent budget sends the raiders off";
+        storage.AddAmount(5, ResourceType::Stone);
+        RunTakes(2);
+        EXPECT_EQ(storage.CurrentAmount(), 5) << "nothing more is taken";
+        storage.Object().Destroy();
+    }
+}
+
+TEST_F(StorageRaidTest, TheBudgetIsWhatTheStorageSurelyHolds) {
+    ResourceStorage& storage = RaidedStorage(12, 200);
+    storage.AddFuture(6);  // carriers still on their way in are not counted
+    storage.StartRaid(kInterval);
+    EXPECT_EQ(storage.SubtractCountToRaid(), 12);
+    storage.SubFuture(10);  // a fetch trip has claimed part of the stock
+    storage.StartRaid(kInterval);
+    EXPECT_EQ(storage.SubtractCountToRaid(), 8);
+
+    // A site empties the storage under the raid: the take finds less than its step and carries nothing off.
+    storage.AddEnemy(Raider());
+    ASSERT_TRUE(storage.SubtractAmount(6));
+    storage.SubFuture(6);
+    RunTakes(1);
+    EXPECT_EQ(storage.CurrentAmount(), 6);
+    EXPECT_EQ(storage.FutureAmount(), 2) << "the fetch trip's 4 still come out; no room is promised that is not there";
+    EXPECT_EQ(storage.SubtractCountToRaid(), 0);
+    EXPECT_EQ(storage.RaidersCount(), 0u);
+}
+
+TEST_F(StorageRaidTest, ManyRaidersDrainAtOneTakeAnIntervalAndTheLastToLeaveStopsIt) {
+    ResourceStorage& storage = RaidedStorage(20, 40);  // 2 a take
+    storage.StartRaid(kInterval);
+    Enemy& first = Raider();
+    Enemy& second = Raider();
+    Enemy& third = Raider();
+    storage.AddEnemy(first);
+    RunFor(kInterval / 2);
+    storage.AddEnemy(second);  // a later raider does not restart the interval
+    storage.AddEnemy(third);
+    RunFor(kInterval);
+    EXPECT_EQ(storage.CurrentAmount(), 18);
+    RunTakes(2);
+    EXPECT_EQ(storage.CurrentAmount(), 14);
+
+    storage.RemoveEnemy(first);
+    storage.RemoveEnemy(third);
+    RunTakes(1);
+    EXPECT_EQ(storage.CurrentAmount(), 12) << "one raider left goes on taking";
+    storage.RemoveEnemy(second);
+    EXPECT_EQ(storage.RaidersCount(), 0u);
+    RunTakes(3);
+    EXPECT_EQ(storage.CurrentAmount(), 12);
+    EXPECT_EQ(storage.SubtractCountToRaid(), 12) << "the budget waits for the next raider";
+
+    storage.AddEnemy(second);
+    RunTakes(1);
+    EXPECT_EQ(storage.CurrentAmount(), 10);
+}
+
+TEST_F(StorageRaidTest, TheCounterShowsTheBudgetFlashesAtEachTakeAndHidesWhenSpent) {
+    ResourceStorage& empty = RaidedStorage(0, 40);
+    empty.StartRaid(kInterval);
+    EXPECT_FALSE(CounterShown()) << "nothing to take, no counter";
+
+    ResourceStorage& storage = RaidedStorage(4, 40);
+    storage.StartRaid(kInterval);
+    ASSERT_TRUE(CounterShown());
+    Image& icon = *counter._icon;
+    Text& text = *counter._countText;
+    const Color white = text._color;
+    EXPECT_EQ(icon._emoji, "S");
+    EXPECT_EQ(text.Value(), "4");
+
+    storage.AddEnemy(Raider());
+    RunFor(kInterval);
+    EXPECT_EQ(text.Value(), "2");
+    RunFor(counter._colorChangeDuration / 2 - 2 * kFrame);  // near the height of the flash
+    EXPECT_GT(text._color.r - text._color.g, 0.25f) << "red";
+    RunFor(counter._colorChangeDuration);
+    EXPECT_EQ(text._color, white);
+
+    RunTakes(1);
+    EXPECT_FALSE(CounterShown());
+    EXPECT_EQ(counter.Count(), 0);
+    EXPECT_EQ(text._color, white) << "hidden mid-flash, it comes back in its own colour";
+
+    storage.AddFuture(10);  // a delivery trip, then its arrival
+    storage.AddAmount(10, ResourceType::Stone);
+    storage.StartRaid(kInterval);
+    EXPECT_TRUE(CounterShown());
+    EXPECT_EQ(text.Value(), "10");
+    storage.StopRaid();
+    EXPECT_FALSE(CounterShown());
+}
 }  // namespace
