@@ -49,6 +49,7 @@ struct PickupLook {
     std::string model;
     float radius;  // of the tap target, metres
     float mass;    // kilograms: the spawner's impulses are newton seconds
+    float scale;   // of the model, so that it reads at the game's distance
     Color sparks;
     std::string target;
 };
@@ -61,8 +62,9 @@ struct PickupShared {
 };
 
 PickupLook ReadLook(const Data& entry) {
-    entry.AllowOnly({"model", "radius", "mass", "sparks", "icon", "type"});
-    return {entry["model"].String(), entry["radius"].Float(), entry.Float("mass", 1), entry["sparks"].Colour(), ""};
+    entry.AllowOnly({"model", "radius", "mass", "scale", "sparks", "icon"});
+    return {entry["model"].String(), entry["radius"].Float(),  entry.Float("mass", 1),
+            entry.Float("scale", 1), entry["sparks"].Colour(), ""};
 }
 
 /// The parts of a pickup that all kinds share: the model, the tap target, the body, the sparks, the hint bubble and
@@ -72,6 +74,7 @@ T& BuildPickup(SceneObject& parent, const PickupLook& look, const std::string& n
                bool thrown) {
     SceneObject& object = parent.AddHiddenChild(name);
     SceneObject& model = object.AddChild("model");
+    model.SetLocalScale(look.scale);
     model.Add<ModelRenderer>(look.model);
     T& pickup = object.Add<T>();
     pickup._model = model;
@@ -148,6 +151,7 @@ SceneObject& Pill(SceneObject& parent, const std::string& name, Vec2 anchor, Vec
     Element(pill, "icon", {0, 0.5f}, {17, 0}, {32, 32}).Add<Image>(icon, 1.5f);
     Text& text = Label(Element(pill, "amount", {0, 0.5f}, {34 + (width - 40) / 2, 0}, {width - 42, 26}), "", 19);
     text.SetShrinkToFit(12);
+    text.SetWrap(false);
     *amount = &text;
     return pill;
 }
