@@ -48,6 +48,7 @@
 #include "scenes/Gathering.h"
 #include "scenes/Hud.h"
 #include "scenes/Interface.h"
+#include "scenes/Loot.h"
 
 namespace {
 
@@ -241,6 +242,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     // The saved skills go onto characters that the roster has spawned at its own start.
     assembly.startLast.push_back(&characterWindow.loader);
     Wallet& wallet = root.AddChild("wallet").Add<Wallet>();
+    PutLoot(root, map["loot"], hud, registry, wallet);
 
     SceneObject& location = root.AddChild("location");
     LoadNextLocation& switcher = location.Add<LoadNextLocation>();
