@@ -150,7 +150,7 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "clock", "sea", "props", "scatter", "gathering",
-                   "navigation", "colonists"});
+                   "navigation", "colonists", "loot"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;

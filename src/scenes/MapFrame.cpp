@@ -48,6 +48,7 @@
 #include "scenes/Gathering.h"
 #include "scenes/Hud.h"
 #include "scenes/Interface.h"
+#include "scenes/Loot.h"
 #include "scenes/UpgradeWindows.h"
 
 namespace {
@@ -242,6 +243,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     // The saved skills go onto characters that the roster has spawned at its own start.
     assembly.startLast.push_back(&characterWindow.loader);
     Wallet& wallet = root.AddChild("wallet").Add<Wallet>();
+    PutLoot(root, map["loot"], hud, registry, wallet);
     PutUpgradeWindows(assembly, hud, registry);
 
     SceneObject& location = root.AddChild("location");

@@ -46,7 +46,6 @@ constexpr int kFirstMoveSpeedPriceAtMost = 7;
 constexpr int kFreePriceAtMost = 1;
 
 constexpr Color kCardLine = Color::Hex(0xE2BF86);
-constexpr Color kBadge = Color::Hex(0x3A2A4A, 0.85f);
 constexpr Color kEffectNow = Color::Hex(0x6A4B3E);
 constexpr Color kEffectNext = Color::Hex(0x3C9A2C);
 
@@ -162,17 +161,24 @@ BuffBlock& PutBuffRow(SceneObject& parent, int id, bool ads) {
     block._name = PageText(row, "name", {0, 1}, {left + 110, -22}, {220, 30}, 22);
     block._progressSlider =
         Element(row, "slider", {0, 0.5f}, {left + 64, 0}, {128, 14}).Add<Slider>(ads ? Skins::kOrange : Skins::kGreen);
-    block._currentLevelText = PageText(row, "level", {0, 0.5f}, {left + 136 + 28, 0}, {56, 22}, 17);
-    block._maxLevelText = PageText(row, "max", {0, 0.5f}, {left + 136 + 56 + 14, 0}, {28, 22}, 17);
+    // "Lvl 2" against "/5".
+    Text& level = PageText(row, "level", {0, 0.5f}, {left + 136 + 28, 0}, {56, 22}, 17);
+    level.SetAlignment(HorizontalAlign::Right);
+    block._currentLevelText = level;
+    // Beside the level, and hidden with it before the first level.
+    block._maxLevelText = PageText(level.Object(), "max", {1, 0.5f}, {16, 0}, {32, 22}, 17);
 
-    block._currentBuffEffectText = PageText(row, "effect", {0, 0}, {left + 36, 20}, {72, 28}, 22, kEffectNow);
-    SceneObject& arrow = Element(row, "arrow", {0, 0}, {left + 84, 20}, {24, 24});
-    arrow.Add<Image>("▶", 1);
+    // The effect of this level, an arrow, and the next level's.
+    block._currentBuffEffectText = PageText(row, "effect", {0, 0}, {left + 32, 22}, {64, 28}, 22, kEffectNow);
+    SceneObject& arrow = Element(row, "arrow", {0, 0}, {left + 76, 22}, {24, 26});
+    Label(arrow, "", 22, kEffectNow, false).SetText("»");
     block._arrow = arrow;
-    SceneObject& next = Element(row, "next", {0, 0}, {left + 136, 36}, {72, 14});
-    Label(next, "", 13, kEffectNow, false).SetKey("Main/nextLvl");
+    block._nextBuffEffectText = PageText(row, "next effect", {0, 0}, {left + 88 + 32, 22}, {64, 28}, 22, kEffectNext);
+    SceneObject& next = Element(row, "next", {0, 0}, {left + 156 + 36, 21}, {72, 20});
+    Text& caption = Label(next, "", 14, kEffectNow, false);
+    caption.SetKey("Main/nextLvl");
+    caption.SetAlignment(HorizontalAlign::Left);
     block._nextText = next;
-    block._nextBuffEffectText = PageText(row, "next effect", {0, 0}, {left + 136, 16}, {72, 28}, 22, kEffectNext);
 
     SceneObject& buy = Element(row, "buy", {1, 0.5f}, {-12 - 62, 0}, {124, 60});
     PanelStyle face = PanelStyle::Button(ads ? Skins::kBlue : Skins::kGreen, 18, true);
@@ -186,8 +192,8 @@ BuffBlock& PutBuffRow(SceneObject& parent, int id, bool ads) {
         button._onClick.Add(&block, &BuffBlock::Upgrade);
     }
     block._button = button;
-    block._currencyIcon = Element(buy, "currency", {0.5f, 0.5f}, {-30, 3}, {36, 36}).Add<Image>("", 1.5f);
-    Text& price = Label(Element(buy, "price", {0.5f, 0.5f}, {20, 3}, {64, 36}), "", 26);
+    block._currencyIcon = Element(buy, "currency", {0.5f, 0.5f}, {-34, 3}, {34, 34}).Add<Image>("", 1.5f);
+    Text& price = Label(Element(buy, "price", {0.5f, 0.5f}, {22, 3}, {64, 36}), "", 26);
     price.SetAlignment(HorizontalAlign::Left);
     block._priceText = price;
 
@@ -251,13 +257,14 @@ UpgradeFoodStatsView& PutUpgradeCard(SceneObject& page, const Data& entry, const
     view._blockFirstView = entry["lockedAtTutorial"].Bool();
     view._maxLvl = maxLevel;
 
-    SceneObject& tile = Element(card, "tile", {0.5f, 1}, {0, -8 - 56}, {kUpgradeCard.x - 16, 112});
+    SceneObject& tile = Element(card, "tile", {0.5f, 1}, {0, -8 - 50}, {kUpgradeCard.x - 16, 100});
     tile.Add<Panel>(Gradient(Color::Hex(0xBFE8FF), Color::Hex(0x8FD0F7), 16));
-    Element(tile, "icon", {0.5f, 0.5f}, {0, 0}, {76, 76}).Add<Image>(entry["icon"].String(), 1.5f);
-    SceneObject& badge = Element(tile, "level", {0, 1}, {8 + 36, -8 - 14}, {72, 28});
-    badge.Add<Panel>(PanelStyle::Flat(kBadge, 14));
-    view._currentLvl = Label(Filled(badge, "text", 3), "", 17);
-    Label(Element(card, "name", {0.5f, 1}, {0, -130 - 16}, {kUpgradeCard.x - 20, 30}), "", 22, kPageText, false)
+    Element(tile, "icon", {0.5f, 0.5f}, {0, 0}, {70, 70}).Add<Image>(entry["icon"].String(), 1.5f);
+    // The count of upgrades bought, white on the tile; empty before the first.
+    Text& level = Label(Element(tile, "level", {0, 1}, {8 + 40, -6 - 14}, {80, 28}), "", 20);
+    level.SetAlignment(HorizontalAlign::Left);
+    view._currentLvl = level;
+    Label(Element(card, "name", {0.5f, 1}, {0, -8 - 100 - 22}, {kUpgradeCard.x - 20, 32}), "", 23, kPageText, false)
         .SetKey("Upgrades/" + name);
 
     SceneObject& buy = Element(card, "buy", {0.5f, 0}, {0, 12 + 30}, {160, 60});
@@ -266,8 +273,8 @@ UpgradeFoodStatsView& PutUpgradeCard(SceneObject& page, const Data& entry, const
     buy.Add<Panel>(face);
     buy.Add<TapTarget>("upgrades/" + name);
     view._button = buy.Add<Button>();
-    view._icon = Element(buy, "food", {0.5f, 0.5f}, {-34, 3}, {36, 36}).Add<Image>("🍎", 1.5f);
-    Text& price = Label(Element(buy, "price", {0.5f, 0.5f}, {18, 3}, {76, 36}), "", 26);
+    view._icon = Element(buy, "food", {0.5f, 0.5f}, {-38, 3}, {34, 34}).Add<Image>("🍎", 1.5f);
+    Text& price = Label(Element(buy, "price", {0.5f, 0.5f}, {22, 3}, {72, 36}), "", 26);
     price.SetAlignment(HorizontalAlign::Left);
     view._priceTxt = price;
 
@@ -324,8 +331,8 @@ UpgradeWindows PutUpgradeWindows(SceneAssembly& assembly, Hud& hud, InstanceColl
     BuffWindow& rows = PutBuffRows(buffWindow.Object(), *buffPage, table);
     // Before the offline earnings and the storages read the multipliers.
     assembly.startFirst.push_back(&rows);
-    Button& buffButton = HudButton(root, "buffs button", "hud/buffs", {1, 1}, {-12 - kSideButton.x / 2, -236},
-                                   kSideButton, Skins::kPurple, "🧪", "Main/btn_boost");
+    Button& buffButton = HudButton(root, "buffs button", "hud/buffs", {0, 1}, {12 + kSideButton.x / 2, -236},
+                                   kSideButton, Skins::kPurple, "🚀", "Main/btn_boost");
     buffButton._onClick.Add(&buffWindow, &OpenCloseSelf::Open);
     rows._newLable = Badge(buffButton.Object(), "new", "Main/word_new", 52);
 

@@ -48,6 +48,8 @@ protected:
         Root().AddChild("analytics").Add<AllAnalytics>();
         wallet = &Root().AddHiddenChild("wallet").Add<Wallet>();
         registry->_wallet = wallet;
+        wallet->_gemIcon = "💎";
+        wallet->_adsIcon = "🎬";
 
         SceneObject& statsObject = Root().AddHiddenChild("stats");
         stats = &statsObject.Add<CharacterStats>();
