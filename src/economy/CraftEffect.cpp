@@ -8,6 +8,7 @@
 #include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
 #include "economy/BuildingBase.h"
+#include "economy/CollectableResource.h"
 #include "economy/CraftManager.h"
 #include "economy/ResourceStorage.h"
 #include "economy/ResourceType.h"
@@ -41,6 +42,16 @@ constexpr int kPierFreeCharacter = 2;
 constexpr int kBridgeAdvice = 7;
 
 InstanceCollection* Registry() { return InstanceCollection::Instance.Get(); }
+
+// The registry's entries that the effects use; each may be absent from a small scene.
+CharacterStats* Stats() { return Registry() ? Registry()->CharacterStats().Get() : nullptr; }
+CharactersContainer* Roster() { return Registry() ? Registry()->CharactersContainer().Get() : nullptr; }
+DialogCraft* Advice() { return Registry() ? Registry()->DialogCraft().Get() : nullptr; }
+TutorList* Tutorial() { return Registry() ? Registry()->TutorManager().Get() : nullptr; }
+BuildingBase* ActiveSite() {
+    TaskSystemBase* dispatcher = Registry() ? Registry()->TaskSystem().Get() : nullptr;
+    return dispatcher ? dispatcher->building.Get() : nullptr;
+}
 
 std::string TypedKey(const char* pattern, ResourceType type) { return Format(pattern, ResourceTypeName(type)); }
 
@@ -79,9 +90,7 @@ void CraftEffect::LoadCraftEffects(BuildingBase& building) {
 void CraftEffect::ApplyCraftEffect() {
     if (!_load) {
         // The site has just turned Built, so its level key already holds the new level.
-        InstanceCollection* registry = Registry();
-        if (BuildingBase* site = registry && registry->TaskSystem() ? registry->TaskSystem()->building.Get() : nullptr)
-            TakeCurrentBuildingParameters(*site);
+        if (BuildingBase* site = ActiveSite()) TakeCurrentBuildingParameters(*site);
         if (_fadingManager) _fadingManager->AddProgress(_multiTerritoryBuilding);
         // The finished count already includes this craft.
         ShowBtnAfterCraftNmb(_boostBtn, _showBoostBtnAfterCraftNmb);
@@ -156,30 +165,27 @@ void CraftEffect::ApplyByName() {
         }
     } else if (name == "weapon_club") {
         if (finished) {
-            if (CharacterStats* stats = Registry() ? Registry()->CharacterStats().Get() : nullptr)
-                stats->ChangeCharacterDamage();
+            if (CharacterStats* stats = Stats()) stats->ChangeCharacterDamage();
             ToolComplete();
             UnlockRescue(kClubRescue);
         }
     } else if (name == "weapon_sword") {
         if (finished) {
             UnlockRescue(kSwordRescue);
-            if (CharacterStats* stats = Registry() ? Registry()->CharacterStats().Get() : nullptr)
-                stats->ChangeCharacterDamage();
+            if (CharacterStats* stats = Stats()) stats->ChangeCharacterDamage();
             ToolComplete();
             ShowRateUs(1);
         }
     } else if (name == "jacket") {
         if (finished) {
             UnlockRescue(kJacketRescue);
-            if (CharacterStats* stats = Registry() ? Registry()->CharacterStats().Get() : nullptr) stats->ChangeHealth();
+            if (CharacterStats* stats = Stats()) stats->ChangeHealth();
             ToolComplete();
             ShowRateUs(1);
         }
     } else if (name == "equipment_backpack") {
         if (finished) {
-            if (CharacterStats* stats = Registry() ? Registry()->CharacterStats().Get() : nullptr)
-                stats->ChangeBackpackCapacity();
+            if (CharacterStats* stats = Stats()) stats->ChangeBackpackCapacity();
             ToolComplete();
         }
     } else if (name == "pier") {
@@ -220,7 +226,8 @@ bool CraftEffect::CanUpgrade(const std::string& craftName, int moreThenLvl) cons
 int CraftEffect::GetCraftIDByName(const std::string& craftName) const {
     if (!_craftManager) return 0;
     const auto& table = _craftManager->CraftType();
-    const auto row = std::find_if(table.begin(), table.end(), [&](const ::CraftType& c) { return c.Name == craftName; });
+    const auto row =
+        std::find_if(table.begin(), table.end(), [&](const ::CraftType& c) { return c.Name == craftName; });
     return row == table.end() ? 0 : static_cast<int>(row - table.begin());
 }
 
@@ -256,8 +263,8 @@ void CraftEffect::AmountStep(ResourceType type) const {
 void CraftEffect::DiscountStep() const {
     if (_buildingLvl < 2) return;
     const std::array<std::pair<CraftGroup, float>, 3> factors{{{CraftGroup::Building, _discountBuildingPrice},
-                                                                {CraftGroup::Tool, _discountToolsPrice},
-                                                                {CraftGroup::Equipment, _discountEquipmentPrice}}};
+                                                               {CraftGroup::Tool, _discountToolsPrice},
+                                                               {CraftGroup::Equipment, _discountEquipmentPrice}}};
     for (const auto& [group, factor] : factors) {
         const std::string key = std::string(CraftManager::kDiscountKeyPrefix).append(CraftGroupName(group));
         Prefs::SetFloat(key, Prefs::GetFloat(key, 1.f) * factor);
@@ -291,14 +298,13 @@ void CraftEffect::GiveFreeCharacter(int id) {
     // The gift and the saved count are stored in the same frame, so a quit before the arrival cannot lose the
     // character: the roster spawns it from the count at the next start. Only its walk out of the portal waits.
     Prefs::SetInt(given, 1);
-    if (CharacterStats* stats = Registry() ? Registry()->CharacterStats().Get() : nullptr) stats->ChangeCharactersCount();
+    if (CharacterStats* stats = Stats()) stats->ChangeCharactersCount();
     StartRoutine(FreeCharacterArrives());
 }
 
 Routine CraftEffect::FreeCharacterArrives() {
     co_await Seconds{kFreeCharacterDelay};
-    if (CharactersContainer* roster = Registry() ? Registry()->CharactersContainer().Get() : nullptr)
-        roster->SpawnCharacter(1, false, true);
+    if (CharactersContainer* roster = Roster()) roster->SpawnCharacter(1, false, true);
 }
 
 void CraftEffect::ShowAdvise(int id) const {
@@ -307,7 +313,7 @@ void CraftEffect::ShowAdvise(int id) const {
     if (Prefs::GetInt(shown) != 0) return;
     Prefs::SetInt(shown, 1);
     if (AllAnalytics* analytics = AllAnalytics::instance) analytics->SendAdvise(id);
-    if (DialogCraft* dialog = Registry() ? Registry()->DialogCraft().Get() : nullptr) dialog->ShowPopUp(id, nullptr);
+    if (DialogCraft* dialog = Advice()) dialog->ShowPopUp(id, nullptr);
 }
 
 void CraftEffect::ToolComplete() const {
@@ -324,7 +330,7 @@ Routine CraftEffect::ShowTutorialHint() {
     if (step == _currentTutor || Prefs::GetInt(BuildingBase::kBuildingActiveKey) != 0) co_return;
     if (std::find(kHintStepsAfterCraft.begin(), kHintStepsAfterCraft.end(), step) == kHintStepsAfterCraft.end())
         co_return;
-    if (TutorList* tutorial = Registry() ? Registry()->TutorManager().Get() : nullptr) tutorial->ShowNextHint();
+    if (TutorList* tutorial = Tutorial()) tutorial->ShowNextHint();
     _currentTutor = step;
 }
 

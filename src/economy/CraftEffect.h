@@ -35,21 +35,21 @@ public:
     static constexpr float kFreeCharacterDelay = 5;
 
     // Set by the scene.
-    bool _shopFromBegining = false;  // not read
+    bool _shopFromBegining = false;      // not read
     int _showBoostBtnAfterCraftNmb = 9;  // finished crafts from which the boost button shows
     Ref<::RateUs> _rateUs;
     Ref<OpenCloseSelf> _openClosePortalEndGameWindow;
     Ref<::CraftManager> _craftManager;
     Ref<::FadingManager> _fadingManager;
-    int _plusStoragePlace = 8;      // capacity step of a storage craft, in units
-    float _multiResFromToos = 0;    // added to a node type's amount multiplier per strong-tool level
+    int _plusStoragePlace = 8;    // capacity step of a storage craft, in units
+    float _multiResFromToos = 0;  // added to a node type's amount multiplier per strong-tool level
     Ref<Button> _shopBtn;
     Ref<Button> _boostBtn;
     Ref<SceneObject> _airdropBtn;
-    float _multiTerritoryBuilding = 1;  // passed with every territory progress step
-    float _multiTerritoryStorage = 1;   // not read
-    float _multiTerritoryTool = 1;      // not read
-    float _multiTerritoryEquipment = 1; // not read
+    float _multiTerritoryBuilding = 1;   // passed with every territory progress step
+    float _multiTerritoryStorage = 1;    // not read
+    float _multiTerritoryTool = 1;       // not read
+    float _multiTerritoryEquipment = 1;  // not read
     // Factors applied to the group discounts per workbench level from level 2.
     float _discountBuildingPrice = 1;
     float _discountToolsPrice = 1;
