@@ -382,4 +382,145 @@ TEST_F(CraftEffectTest, EveryCraftChangesWhatItsNameSaysWhenFinishedAndRestoresO
     }
 }
 
+TEST_F(CraftEffectTest, AFreeCharacterIsCountedWithItsGiftSoAQuitBeforeItArrivesKeepsIt) {
+    for (const std::string name : {"tool_pickaxe", "pier"}) {
+        SCOPED_TRACE(name);
+        Prefs::DeleteAll();
+        Prefs::SetInt(CharactersContainer::kIsLevelFirstSpawnKey, 1);
+        Restart();
+        colony->Finish(name, 1);
+        EXPECT_EQ(Prefs::GetInt(CharacterStats::kCharactersCountKey), 2) << "counted in the frame of the gift";
+        RunFor(2);
+        EXPECT_TRUE(colony->roster->Characters().empty());
+
+        // A quit within the five seconds: the next start's roster spawns it from the count, and nothing comes later.
+        Restart();
+        EXPECT_EQ(colony->stats->CurrentCharactersCount, 2);
+        colony->LoadAll();
+        RunFor(6);
+        EXPECT_TRUE(colony->roster->Characters().empty());
+
+        // The gift is once a location, also when the craft is finished again.
+        colony->Finish(name, 2);
+        RunFor(6);
+        EXPECT_EQ(Prefs::GetInt(CharacterStats::kCharactersCountKey), 2);
+        EXPECT_TRUE(colony->roster->Characters().empty());
+    }
+}
+
+TEST_F(CraftEffectTest, RescuesAndAdvicesHappenOnceALocation) {
+    colony->Finish("weapon_club", 1);
+    Prefs::SetInt("CAN_SAVE_CHARACTER_0", 0);  // the captive has been rescued
+    colony->Finish("weapon_club", 2);
+    EXPECT_EQ(Prefs::GetInt("CAN_SAVE_CHARACTER_0"), 0) << "a rescued captive is not offered again";
+    EXPECT_EQ(Prefs::GetInt(CharacterStats::kDamageKey), 3) << "the damage grows with every level";
+
+    colony->Finish("bridge", 1);
+    Prefs::SetInt("advise_after_craft_7", 5);  // a mark that a second showing would overwrite
+    colony->Finish("bridge", 2);
+    EXPECT_EQ(Prefs::GetInt("advise_after_craft_7"), 5);
+}
+
+TEST_F(CraftEffectTest, ToolAndWorkbenchStepsBeginAtLevelTwoAndCompound) {
+    struct Case {
+        std::string craft;
+        std::string key;
+        std::array<std::optional<PrefValue>, 3> afterLevel;  // 1, 2, 3; empty: still absent
+    };
+    const std::vector<Case> cases{
+        {"tool_axe", "GATHER_BY_ONE_TIME_Tree", {std::nullopt, PrefValue{2}, PrefValue{3}}},
+        {"tool_strong_pickaxe",
+         "GATHERING_Stone_AMOUNT_MULT",
+         {std::nullopt, PrefValue{1 + kAmountStep}, PrefValue{1 + 2 * kAmountStep}}},
+        {"tool_ore_pickaxe", "GATHER_BY_ONE_TIME_Iron", {std::nullopt, PrefValue{2}, PrefValue{3}}},
+        {"workbench",
+         "price_discount_Tool",
+         {std::nullopt, PrefValue{kToolDiscount}, PrefValue{kToolDiscount * kToolDiscount}}},
+        {"workbench",
+         "price_discount_Equipment",
+         {std::nullopt, PrefValue{kEquipmentDiscount}, PrefValue{kEquipmentDiscount * kEquipmentDiscount}}},
+    };
+    for (const Case& c : cases) {
+        Prefs::DeleteAll();
+        for (int level = 1; level <= 3; ++level) {
+            SCOPED_TRACE(c.craft + " level " + std::to_string(level));
+            const int toolEvents = colony->toolEvents;
+            colony->Finish(c.craft, level);
+            const auto& expected = c.afterLevel[static_cast<std::size_t>(level - 1)];
+            if (expected) {
+                ASSERT_TRUE(Prefs::HasKey(c.key));
+                EXPECT_TRUE(Prefs::All().at(c.key) == *expected);
+            } else {
+                EXPECT_FALSE(Prefs::HasKey(c.key));
+            }
+            if (c.craft != "workbench") {
+                EXPECT_GT(colony->toolEvents, toolEvents) << "the event comes at every level";
+            }
+        }
+    }
+}
+
+TEST_F(CraftEffectTest, ButtonsOfUnbuiltCraftsShowOnlyOnTheSecondMapAndTheBoostButtonWaitsForTheNinthCraft) {
+    struct Case {
+        int map;
+        bool debugPrices;
+        bool summonBefore;  // shown before the load
+        bool summonAfter;
+    };
+    for (const Case c : {Case{1, false, true, false}, Case{2, false, false, true}, Case{1, true, true, true},
+                         Case{1, true, false, false}}) {
+        SCOPED_TRACE("map " + std::to_string(c.map) + (c.debugPrices ? " debug prices" : ""));
+        Prefs::DeleteAll();
+        Prefs::SetInt(LoadNextLocation::kCurrentMapKey, c.map);
+        Restart();
+        colony->crafts->_testing = c.debugPrices;
+        colony->effect->_bntSummonCharacter->SetActive(c.summonBefore);
+        colony->LoadAll();
+        EXPECT_EQ(colony->effect->_bntSummonCharacter->IsActiveSelf(), c.summonAfter);
+        EXPECT_EQ(colony->effect->_airdropBtn->IsActiveSelf(), c.map > 1);
+    }
+
+    Prefs::DeleteAll();
+    Restart();
+    Button& boost = *colony->effect->_boostBtn;
+    for (int craft = 1; craft <= 8; ++craft) colony->Finish("tool_rod", craft);
+    EXPECT_FALSE(boost.Object().IsActiveSelf() || boost.IsInteractable());
+    colony->Finish("farm", 1);
+    EXPECT_TRUE(boost.Object().IsActiveSelf() && boost.IsInteractable());
+    Restart();
+    EXPECT_TRUE(colony->effect->_boostBtn->Object().IsActiveSelf()) << "from the finished count at the first frame";
+}
+
+TEST_F(CraftEffectTest, AFinishedCraftBringsUpTheHintOfATutorialStepAboutCraftsOnALaterFrame) {
+    struct Case {
+        int step;
+        int buildingActive;
+        int hinted;  // the step remembered, -1 for none
+    };
+    for (const Case c : {Case{12, 0, 12}, Case{13, 0, -1}, Case{0, 0, 0}, Case{12, 1, -1}}) {
+        SCOPED_TRACE("step " + std::to_string(c.step));
+        Prefs::DeleteAll();
+        Restart();
+        Prefs::SetInt(TutorList::kCurrentStepKey, c.step);
+        Prefs::SetInt(BuildingBase::kBuildingActiveKey, c.buildingActive);
+        colony->Finish("tool_rod", 1);
+        EXPECT_EQ(colony->effect->CurrentTutor(), -1) << "not within the finish";
+        Step();
+        EXPECT_EQ(colony->effect->CurrentTutor(), c.hinted);
+    }
+}
+
+TEST_F(CraftEffectTest, CraftsAreFoundByNameAndUpgradesAskForALevelAbove) {
+    for (const std::string& name : kCrafts) colony->crafts->_craftType.push_back(CraftType{.Name = name});
+    colony->crafts->_craftType.push_back(CraftType{.Name = "tool_axe"});
+    EXPECT_EQ(colony->effect->GetCraftIDByName("tool_axe"), 1) << "the first row wins";
+    EXPECT_EQ(colony->effect->GetCraftIDByName("unique_pyramid"), 25);
+    EXPECT_EQ(colony->effect->GetCraftIDByName("no_such_craft"), 0);
+
+    Prefs::SetInt("craft_lvl_far_tower_1", 2);
+    EXPECT_TRUE(colony->effect->CanUpgrade("far_tower_1", 1));
+    EXPECT_FALSE(colony->effect->CanUpgrade("far_tower_1", 2));
+    EXPECT_FALSE(colony->effect->CanUpgrade("far_tower_2", 0));
+}
+
 }  // namespace
