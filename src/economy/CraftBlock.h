@@ -31,6 +31,8 @@ public:
     Ref<BuildingBase> Building;
     bool I_need_more_descriptions = false;
 
+    /// The buy button: starts the craft's site. Filled in with the craft window.
+    virtual void BtnUpgrade() {}
     /// Applies the effect and shows the next level; on the site's completion list. Filled in with the craft window.
     virtual void SetNextCraftLvl() {}
     /// Reloads the levels, re-checks the locks and rebuilds the texts. Filled in with the craft window.
