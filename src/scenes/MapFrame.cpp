@@ -43,6 +43,7 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/CharacterWindow.h"
 #include "scenes/Colonists.h"
+#include "scenes/CraftEffects.h"
 #include "scenes/Elements.h"
 #include "scenes/ExitPortal.h"
 #include "scenes/Gathering.h"
@@ -236,7 +237,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     screens._safeZoneDisplay = hud.root;
     const MapInterface interface = PutMapInterface(root, *hud.canvas, screens);
     PutSettings(root, hud);
-    PutExitPortal(root, *hud.canvas, colonists.roster, colonists.tasks);
+    const ExitPortal exit = PutExitPortal(root, *hud.canvas, colonists.roster, colonists.tasks);
     const CharacterWindow characterWindow = PutCharacterWindow(*hud.canvas, screens);
     // The saved skills go onto characters that the roster has spawned at its own start.
     assembly.startLast.push_back(&characterWindow.loader);
@@ -258,6 +259,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     registry._wallet = &wallet;
     registry._characterStats = world.stats;
     RegisterColonists(colonists, registry);
+    PutCraftEffects(root, map["craftEffects"], registry, territory, exit.window);
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);
