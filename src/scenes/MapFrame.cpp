@@ -6,6 +6,7 @@
 #include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
 #include "characters/LoaderStats.h"
+#include "economy/CraftEffect.h"
 #include "economy/Wallet.h"
 #include "frame/ActionMessage.h"
 #include "frame/AllAnalytics.h"
@@ -43,12 +44,14 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/CharacterWindow.h"
 #include "scenes/Colonists.h"
+#include "scenes/CraftEffects.h"
 #include "scenes/Elements.h"
 #include "scenes/ExitPortal.h"
 #include "scenes/Gathering.h"
 #include "scenes/Hud.h"
 #include "scenes/Interface.h"
 #include "scenes/Loot.h"
+#include "scenes/UpgradeWindows.h"
 
 namespace {
 
@@ -237,12 +240,13 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     screens._safeZoneDisplay = hud.root;
     const MapInterface interface = PutMapInterface(root, *hud.canvas, screens);
     PutSettings(root, hud);
-    PutExitPortal(root, *hud.canvas, colonists.roster, colonists.tasks);
+    const ExitPortal exit = PutExitPortal(root, *hud.canvas, colonists.roster, colonists.tasks);
     const CharacterWindow characterWindow = PutCharacterWindow(*hud.canvas, screens);
     // The saved skills go onto characters that the roster has spawned at its own start.
     assembly.startLast.push_back(&characterWindow.loader);
     Wallet& wallet = root.AddChild("wallet").Add<Wallet>();
     PutLoot(root, map["loot"], hud, registry, wallet);
+    const UpgradeWindows upgradeWindows = PutUpgradeWindows(assembly, hud, registry);
 
     SceneObject& location = root.AddChild("location");
     LoadNextLocation& switcher = location.Add<LoadNextLocation>();
@@ -260,6 +264,9 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     registry._wallet = &wallet;
     registry._characterStats = world.stats;
     RegisterColonists(colonists, registry);
+    CraftEffect& craftEffects = PutCraftEffects(root, map["craftEffects"], registry, territory, exit.window);
+    craftEffects._boostBtn = &upgradeWindows.buffButton;
+    craftEffects._bntCharacterUpgrades = &upgradeWindows.upgradeButton;
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);
