@@ -4,12 +4,13 @@
 #include "frame/PopUp.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/UiRect.h"
 #include "services/TutorList.h"
 
 namespace {
 
 /// Where the strong axe's bubble stands on its block, in units.
-constexpr Vec3 kHintPlace{100, 70, 0};
+constexpr Vec2 kHintPlace{100, 70};
 
 int AxeLevel() { return Prefs::GetInt(craftBlock_GoToButton::kAxeLevelKey); }
 
@@ -24,7 +25,7 @@ void craftBlock_GoToButton::OnEnable() {
     if (_craftBlock->CraftName == "tool_strong_axe") {
         if (!_hint && _popUpTemplate) {
             PopUp& made = _popUpTemplate(_craftBlock->Object());
-            made.Object().SetLocalPosition(kHintPlace);
+            if (UiRect* rect = made.Object().Find<UiRect>()) rect->SetPosition(kHintPlace);
             _hint = made;
         }
         if (_hint) _hint->Show(Localization::Get("Tutor/tutor_after_2"));
