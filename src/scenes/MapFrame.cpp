@@ -6,6 +6,7 @@
 #include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
 #include "characters/LoaderStats.h"
+#include "economy/CraftManager.h"
 #include "economy/Wallet.h"
 #include "frame/ActionMessage.h"
 #include "frame/AllAnalytics.h"
@@ -43,6 +44,7 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/CharacterWindow.h"
 #include "scenes/Colonists.h"
+#include "scenes/CraftWindow.h"
 #include "scenes/Elements.h"
 #include "scenes/ExitPortal.h"
 #include "scenes/Gathering.h"
@@ -240,6 +242,8 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     const CharacterWindow characterWindow = PutCharacterWindow(*hud.canvas, screens);
     // The saved skills go onto characters that the roster has spawned at its own start.
     assembly.startLast.push_back(&characterWindow.loader);
+    const CraftWindow craftWindow = PutCraftWindow(hud, registry);
+    if (CraftManager* crafts = registry.CraftManager()) HandCraftWindowTo(*crafts, craftWindow);
     Wallet& wallet = root.AddChild("wallet").Add<Wallet>();
 
     SceneObject& location = root.AddChild("location");
