@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiRect.h"
@@ -96,6 +97,7 @@ protected:
             craft.craftDependencies = row.needs;
             craft.Building = colony->AddChild(std::string(row.name) + " site").Add<BuildingBase>();
             craft.BuildingTime = 2;
+            craft.UniqueRepeatEffectTime = "8";
             crafts->_craftType.push_back(craft);
         }
 
@@ -300,3 +302,54 @@ TEST_F(CraftWindowTest, TheTabBarShowsFromTheSecondDayAndTheTabsSwitchLists) {
 }
 
 }  // namespace
+
+/// The window with a lock of every kind, at the two screen shapes of the look. Pictures go to the folder in
+/// QUILLMERE_PICTURES when it is set.
+class CraftWindowPicture : public CraftWindowTest {
+protected:
+    void SetUp() override {
+        if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
+        Render::SetOverlay([] { Ui::Draw(); });
+    }
+    void TearDown() override {
+        Render::SetOverlay(nullptr);
+        CraftWindowTest::TearDown();
+    }
+    static void Save(const std::string& name) {
+        Render::DrawFrame();
+        if (const char* folder = std::getenv("QUILLMERE_PICTURES")) Render::SavePng(std::string(folder) + "/" + name);
+    }
+};
+
+TEST_F(CraftWindowPicture, EveryKindOfLockAtBothScreenShapes) {
+    // The workbench at level 1 and the axe waiting for its second level, the pickaxe at its top, the first tower
+    // waiting for its captive, the strong axe for the second tower; the copter's day is still to come.
+    for (const auto& [key, value] : std::vector<std::pair<std::string, int>>{{"craft_lvl_0", 1},
+                                                                             {"craft_lvl_1", 1},
+                                                                             {"craft_lvl_2", 1},
+                                                                             {"craft_lvl_4", 1},
+                                                                             {"can_upgrade_crafts", 1},
+                                                                             {"DaysCounter", 3}})
+        Prefs::SetInt(key, value);
+    Build();
+    for (const Vec2 size : {Vec2{540, 1080}, Vec2{360, 640}}) {
+        const std::string suffix = std::to_string(static_cast<int>(size.x)) + ".png";
+        Screen::Set(size, {Vec2{0}, size});
+        Open();
+        TapShown("craft/tab_0");
+        RunFor(0.2f);
+        Save("craft_window_" + suffix);
+        const std::vector<std::uint8_t> pixels = Render::ReadPixels();
+        // Between the page's edge and the first card, halfway up: the cream page.
+        const auto width = static_cast<std::size_t>(size.x);
+        const std::size_t at = ((static_cast<std::size_t>(size.y) / 2) * width + width * 63 / 1000) * 4;
+        EXPECT_GT(pixels.at(at), 200) << suffix;
+        Block(6).Object().Parent()->Parent()->Get<ScrollView>().SetOffset(1000);
+        RunFor(0.2f);
+        Save("craft_window_end_" + suffix);
+        TapShown("craft/tab_1");
+        RunFor(0.2f);
+        Save("craft_window_unique_" + suffix);
+        Close();
+    }
+}
