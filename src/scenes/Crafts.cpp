@@ -29,6 +29,8 @@ namespace {
 
 // Metres between a site's edge and the stand positions around it.
 constexpr float kStandBeyond = 0.6f;
+// The stand ring of a site that blocks nobody's way, in metres.
+constexpr Vec2 kOpenFootprint{1, 1};
 // The canvas in interface units; rows of the price slots above the build bar.
 constexpr Vec2 kCanvasSize{220, 130};
 constexpr float kRowHeight = 34;
@@ -102,6 +104,21 @@ void PutCanvas(SceneObject& site, BuildingBase& building, const CanvasLook& look
     building.terrCoefCanvasScale = look.perLevel;
     building.baseCanvasYpos = look.height;
     building.terrPlusCanvasYpos = look.heightPerLevel;
+}
+
+/// The resource node nearest to `at`, whose stand ring a site over it shares.
+CollectableResource* NearestNode(SceneObject& root, Vec2 at) {
+    CollectableResource* nearest = nullptr;
+    float best = 0;
+    for (CollectableResource* node : root.FindAllInChildren<CollectableResource>(true)) {
+        const Vec3 p = node->Object().Position();
+        const float distance = Distance(Vec2{p.x, p.z}, at);
+        if (!nearest || distance < best) {
+            nearest = node;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 SceneObject& PutHiddenModel(SceneObject& parent, const std::string& name, const std::string& model) {
@@ -200,7 +217,7 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
             }
         }
         const Data& site = row["site"];
-        site.AllowOnly({"at", "footprint", "yaw", "with", "storage"});
+        site.AllowOnly({"at", "footprint", "yaw", "with", "storage", "nodeStands"});
         BuildingBase* building = nullptr;
         if (site.Has("storage")) {
             ResourceStorage* storage = world.storages->GetConcreteStorage(ReadType(site["storage"]));
@@ -216,15 +233,21 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
             PutCanvas(spot, *building, look);
         } else {
             const Vec2 at = site["at"].Vector2();
-            const Vec2 footprint = site["footprint"].Vector2();
+            // A site without a footprint stands where workers may cross: over a node, or at the water's edge.
+            const bool solid = site.Has("footprint");
+            const Vec2 footprint = site.Vector2("footprint", kOpenFootprint);
             const float yaw = site.Float("yaw", 0);
             SceneObject& spot = sites.AddChild(craft.Name, OnGround(at));
             spot.SetLocalRotation(Yaw(yaw));
             building = &spot.Add<BuildingBase>();
-            building->_placer = &PutStands(spot, footprint);
+            CollectableResource* node = site.Bool("nodeStands", false) ? NearestNode(root, at) : nullptr;
+            if (site.Bool("nodeStands", false) && (!node || !node->_placer)) site.Fail("no node with stands is near");
+            building->_placer = node ? node->_placer.Get() : &PutStands(spot, footprint);
             PutCanvas(spot, *building, look);
-            footprints.boxes.push_back({at, footprint, yaw});
-            footprints.keepClear.push_back({at, std::max(footprint.x, footprint.y) / 2 + kStandBeyond + 1});
+            if (solid) footprints.boxes.push_back({at, footprint, yaw});
+            // The scattered scenery keeps off the stand ring.
+            if (!node)
+                footprints.keepClear.push_back({at, std::max(footprint.x, footprint.y) / 2 + kStandBeyond + 0.5f});
             placed[craft.Name] = &spot;
         }
         if (row.Has("models")) PutModels(building->Object(), *building, row["models"]);

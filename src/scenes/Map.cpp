@@ -150,8 +150,8 @@ void PutSea(SceneObject& root, const Data& sea) {
 }  // namespace
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
-    map.AllowOnly({"environment", "camera", "zone", "territory", "clock", "sea", "props", "scatter", "gathering",
-                   "navigation", "colonists"});
+    map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
+                   "gathering", "navigation", "colonists"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;

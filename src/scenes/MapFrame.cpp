@@ -45,6 +45,7 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/CharacterWindow.h"
 #include "scenes/Colonists.h"
+#include "scenes/CraftEffects.h"
 #include "scenes/CraftWindow.h"
 #include "scenes/Elements.h"
 #include "scenes/ExitPortal.h"
@@ -240,17 +241,13 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     screens._safeZoneDisplay = hud.root;
     const MapInterface interface = PutMapInterface(root, *hud.canvas, screens);
     PutSettings(root, hud);
-    PutExitPortal(root, *hud.canvas, colonists.roster, colonists.tasks);
+    const ExitPortal exit = PutExitPortal(root, *hud.canvas, colonists.roster, colonists.tasks);
     const CharacterWindow characterWindow = PutCharacterWindow(*hud.canvas, screens);
     // The saved skills go onto characters that the roster has spawned at its own start.
     assembly.startLast.push_back(&characterWindow.loader);
     Wallet& wallet = root.AddChild("wallet").Add<Wallet>();
     const CraftWindow craftWindow = PutCraftWindow(hud, registry);
     HandCraftWindowTo(crafts, craftWindow);
-    CraftEffect& craftEffect = crafts.Object().Add<CraftEffect>();
-    craftEffect._craftManager = &crafts;
-    craftEffect._fadingManager = &territory;
-    crafts._craftEffect = &craftEffect;
 
     SceneObject& location = root.AddChild("location");
     LoadNextLocation& switcher = location.Add<LoadNextLocation>();
@@ -267,9 +264,11 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     registry._loadNextLocation = &switcher;
     registry._wallet = &wallet;
     registry._craftManager = &crafts;
-    registry._craftEffect = &craftEffect;
     registry._characterStats = world.stats;
     RegisterColonists(colonists, registry);
+    CraftEffect& craftEffect = PutCraftEffects(root, map["craftEffects"], registry, territory, exit.window);
+    craftEffect._craftManager = &crafts;
+    crafts._craftEffect = &craftEffect;
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);
