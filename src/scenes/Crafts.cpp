@@ -86,7 +86,7 @@ void PutCanvas(SceneObject& site, BuildingBase& building, const CanvasLook& look
         view._progressBar.emplace_back(
             &Element(row, "bar", {0.5f, 0.5f}, {0, 0}, {100, 12}).Add<Slider>(Skins::kGreen));
         view._resText.emplace_back(
-            &Label(Element(row, "count", {1, 0.5f}, {-30, 0}, {56, 28}), "", 18, kPageText, false));
+            &Label(Element(row, "amount", {1, 0.5f}, {-30, 0}, {56, 28}), "", 18, kPageText, false));
         building._resBlock.emplace_back(&row);
     }
     SceneObject& progress = Element(canvas, "build bar", {0.5f, 0}, {0, 24}, {kCanvasSize.x, 44});
