@@ -128,15 +128,15 @@ SceneObject& PutHiddenModel(SceneObject& parent, const std::string& name, const 
     return object;
 }
 
-/// The project model, and one under-construction and one finished model per level, all hidden until the site shows
-/// them.
+/// The project model, the under-construction model and one finished model per level, all hidden until the site shows
+/// them. Their names are listed by craft in `models`.
 void PutModels(SceneObject& site, BuildingBase& building, const Data& models) {
-    models.AllowOnly({"project", "construction", "finished"});
-    if (models.Has("project")) building._projectModel = &PutHiddenModel(site, "project", models["project"].String());
+    models.AllowOnly({"project", "construction", "levels"});
+    building._projectModel = &PutHiddenModel(site, "project", models["project"].String());
     SceneObject& construction = site.AddChild("construction");
-    for (const std::string& model : models["construction"].Strings()) PutHiddenModel(construction, model, model);
+    PutHiddenModel(construction, "construction", models["construction"].String());
     SceneObject& finished = site.AddChild("finished");
-    for (const std::string& model : models["finished"].Strings()) PutHiddenModel(finished, model, model);
+    for (const std::string& model : models["levels"].Strings()) PutHiddenModel(finished, model, model);
     building._buildingModelContainer = &construction;
     building._builtModelContainer = &finished;
 }
@@ -183,6 +183,7 @@ CraftType ReadRow(const Data& row) {
 
 CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprints& footprints) {
     const Data& data = Content::Load("economy/crafts.yaml");
+    const Data& models = Content::Load("economy/models.yaml");
     data.AllowOnly({"uniqueCraftAfter", "uniqueDays", "balancePriceCoef", "foreman", "canvas", "crafts"});
     SceneObject& object = root.AddChild("crafts");
     CraftManager& manager = object.Add<CraftManager>();
@@ -250,7 +251,15 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
                 footprints.keepClear.push_back({at, std::max(footprint.x, footprint.y) / 2 + kStandBeyond + 0.5f});
             placed[craft.Name] = &spot;
         }
-        if (row.Has("models")) PutModels(building->Object(), *building, row["models"]);
+        if (const Data* look = models.Find(craft.Name)) {
+            PutModels(building->Object(), *building, *look);
+            // A storage's own model gives way to its site's: nothing stands there before the storage is built.
+            if (site.Has("storage")) {
+                if (ModelRenderer* own = building->Object().Find<ModelRenderer>()) own->SetVisible(false);
+            }
+        } else if (craft.CraftGroup == CraftGroup::Building && !site.Has("with")) {
+            row["name"].Fail("a building needs its models in economy/models.yaml");
+        }
         building->_uniqueBuilding = id >= manager._uniqueCraftAfter;
         craft.Building = building;
         manager._craftType.push_back(std::move(craft));
