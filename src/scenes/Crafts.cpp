@@ -8,6 +8,7 @@
 #include "characters/AroundPlacer.h"
 #include "economy/BuildingBase.h"
 #include "economy/BuildingView.h"
+#include "economy/CollectableList.h"
 #include "economy/CollectableResource.h"
 #include "economy/CraftManager.h"
 #include "economy/CraftType.h"
@@ -121,6 +122,26 @@ CollectableResource* NearestNode(SceneObject& root, Vec2 at) {
     return nearest;
 }
 
+/// Moves the food nodes within `radius` metres of the site under its first finished model, so that they stand only
+/// once it is built, also after a restore, and lists them for the node registry.
+void HangFood(BuildingBase& building, Vec2 at, float radius, CollectableList& registry, bool pier) {
+    SceneObject* finished = building._builtModelContainer.Get();
+    SceneObject* parent = registry._foodParent.Get();
+    if (!finished || finished->ChildCount() == 0 || !parent) return;
+    FoodContainer& container = building.Object().Add<FoodContainer>();
+    std::vector<SceneObject*> moving;
+    for (const auto& child : parent->Children()) {
+        Food* food = child->Find<Food>();
+        const Vec3 p = child->Position();
+        if (food && Distance(Vec2{p.x, p.z}, at) <= radius) moving.push_back(child.get());
+    }
+    for (SceneObject* node : moving) {
+        node->SetParent(finished->Child(0), true);
+        container._foods.emplace_back(node->Find<Food>());
+    }
+    (pier ? registry._pierFood : registry._fermFood) = &container;
+}
+
 SceneObject& PutHiddenModel(SceneObject& parent, const std::string& name, const std::string& model) {
     SceneObject& object = parent.AddChild(name);
     object.Add<ModelRenderer>(model);
@@ -218,7 +239,7 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
             }
         }
         const Data& site = row["site"];
-        site.AllowOnly({"at", "footprint", "yaw", "with", "storage", "nodeStands"});
+        site.AllowOnly({"at", "footprint", "yaw", "with", "storage", "nodeStands", "hangsFood"});
         BuildingBase* building = nullptr;
         if (site.Has("storage")) {
             ResourceStorage* storage = world.storages->GetConcreteStorage(ReadType(site["storage"]));
@@ -248,7 +269,7 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
             if (solid) footprints.boxes.push_back({at, footprint, yaw});
             // The scattered scenery keeps off the stand ring.
             if (!node)
-                footprints.keepClear.push_back({at, std::max(footprint.x, footprint.y) / 2 + kStandBeyond + 0.5f});
+                footprints.keepClear.push_back({at, std::max(footprint.x, footprint.y) / 2 + kStandBeyond});
             placed[craft.Name] = &spot;
         }
         if (const Data* look = models.Find(craft.Name)) {
@@ -259,6 +280,11 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
             }
         } else if (craft.CraftGroup == CraftGroup::Building && !site.Has("with")) {
             row["name"].Fail("a building needs its models in economy/models.yaml");
+        }
+        if (site.Has("hangsFood")) {
+            if (craft.Name != "pier" && craft.Name != "farm")
+                site["hangsFood"].Fail("only the pier and the farm hold food");
+            HangFood(*building, site["at"].Vector2(), site["hangsFood"].Float(), *world.nodes, craft.Name == "pier");
         }
         building->_uniqueBuilding = id >= manager._uniqueCraftAfter;
         craft.Building = building;
