@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "economy/BuildingBase.h"
+#include "economy/CollectableList.h"
+#include "economy/CollectableResource.h"
 #include "economy/CraftManager.h"
 #include "frame/FadingManager.h"
 #include "frame/InstanceCollection.h"
+#include "platform/storage/Prefs.h"
 #include "support/GameSceneTest.h"
 
 namespace {
@@ -145,6 +148,30 @@ TEST_F(IslandCrafts, ThePricesAndLevelsKeepTheGameWinnable) {
         needed += level.CraftsCount;
     }
     EXPECT_GE(levels, needed) << "all levels together reach the last territory level";
+}
+
+/// The farm and the pier hold their food nodes under their finished model: they stand once built, and after a restore
+/// of a built one, which raises no completion.
+class IslandFoodSites : public GameSceneTest {};
+
+TEST_F(IslandFoodSites, FoodNodesStandOnlyUnderABuiltPierOrFarm) {
+    for (bool built : {false, true}) {
+        SCOPED_TRACE(built);
+        Prefs::DeleteAll();
+        if (built) {
+            for (int id : {11, 17}) {
+                Prefs::SetInt("craft_lvl_" + std::to_string(id), 1);
+                Prefs::SetInt("current_building_progress_" + std::to_string(id) + "_1", 3);
+            }
+        }
+        Load("map_1");
+        const CollectableList& registry = *Scenes::FindAll<CollectableList>(true).front();
+        for (const FoodContainer* container : {registry._pierFood.Get(), registry._fermFood.Get()}) {
+            ASSERT_NE(container, nullptr);
+            ASSERT_FALSE(container->FoodList().empty());
+            for (const Ref<Food>& food : container->FoodList()) EXPECT_EQ(food->Object().IsActive(), built);
+        }
+    }
 }
 
 }  // namespace
