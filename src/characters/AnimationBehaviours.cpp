@@ -38,7 +38,18 @@ void CollectingAnimationBehaviour::OnStateExit(Animator& animator) {
     }
 }
 
+void BuildAnimationState::OnStateEnter(Animator& animator) {
+    if (_lookedUp) return;
+    _lookedUp = true;
+    _characterAnimator = animator.Object().Find<CharacterAnimator>();
+}
+
+void BuildAnimationState::OnStateExit(Animator& /*animator*/) {
+    if (_characterAnimator) _characterAnimator->DeactivateTool();
+}
+
 void RegisterAnimationBehaviours() {
+    AnimatorBehaviours::Register<BuildAnimationState>("BuildAnimationState");
     AnimatorBehaviours::Register<PickUpAnimationBehaviour>("PickUpAnimationBehaviour");
     AnimatorBehaviours::Register<PutToStorageAnimationBehaviour>("PutToStorageAnimationBehaviour");
     AnimatorBehaviours::Register<CollectingAnimationBehaviour>("CollectingAnimationBehaviour");

@@ -29,5 +29,16 @@ private:
     LumberAnimator* _lumberAnimator = nullptr;
 };
 
+/// On the build state: leaving it puts the hammer away.
+class BuildAnimationState : public AnimatorBehaviour {
+public:
+    void OnStateEnter(Animator& animator) override;
+    void OnStateExit(Animator& animator) override;
+
+private:
+    bool _lookedUp = false;
+    CharacterAnimator* _characterAnimator = nullptr;
+};
+
 /// Makes the behaviours above known to the animation controllers by their names.
 void RegisterAnimationBehaviours();

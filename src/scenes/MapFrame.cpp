@@ -7,6 +7,7 @@
 #include "characters/CharactersContainer.h"
 #include "characters/LoaderStats.h"
 #include "economy/CraftEffect.h"
+#include "economy/CraftManager.h"
 #include "economy/Wallet.h"
 #include "frame/ActionMessage.h"
 #include "frame/AllAnalytics.h"
@@ -45,6 +46,7 @@
 #include "scenes/CharacterWindow.h"
 #include "scenes/Colonists.h"
 #include "scenes/CraftEffects.h"
+#include "scenes/CraftWindow.h"
 #include "scenes/Elements.h"
 #include "scenes/ExitPortal.h"
 #include "scenes/Gathering.h"
@@ -196,7 +198,8 @@ FadingManager& PutTerritory(SceneObject& root, const Data& territory, const Hud&
 
 }  // namespace
 
-void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists) {
+void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists,
+                 CraftManager& crafts) {
     SceneObject& root = assembly.root;
     SceneObject& services = root.AddChild("services");
     EventManager& bus = services.Add<EventManager>();
@@ -246,6 +249,8 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     assembly.startLast.push_back(&characterWindow.loader);
     Wallet& wallet = root.AddChild("wallet").Add<Wallet>();
     PutLoot(root, map["loot"], hud, registry, wallet);
+    const CraftWindow craftWindow = PutCraftWindow(hud, registry);
+    HandCraftWindowTo(crafts, craftWindow);
     const UpgradeWindows upgradeWindows = PutUpgradeWindows(assembly, hud, registry);
 
     SceneObject& location = root.AddChild("location");
@@ -262,11 +267,14 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     registry._dragPinchInput = rig.input;
     registry._loadNextLocation = &switcher;
     registry._wallet = &wallet;
+    registry._craftManager = &crafts;
     registry._characterStats = world.stats;
     RegisterColonists(colonists, registry);
     CraftEffect& craftEffects = PutCraftEffects(root, map["craftEffects"], registry, territory, exit.window);
     craftEffects._boostBtn = &upgradeWindows.buffButton;
     craftEffects._bntCharacterUpgrades = &upgradeWindows.upgradeButton;
+    craftEffects._craftManager = &crafts;
+    crafts._craftEffect = &craftEffects;
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -157,6 +158,16 @@ void Playtest::Tap(std::string_view name) {
         Frames(_options.fps / 4);  // the camera eases after a drag
         target = FindTarget(name);
     }
+    // A button of a list that is scrolled away is brought into view by dragging the list.
+    for (int drag = 0; drag < kDragsIntoView && target && !target->reachable && !target->inWorld; ++drag) {
+        const Vec2 centre = Screen::SafeArea().Centre();
+        const float longest = 0.3f * Screen::Size().y;
+        const float step = std::clamp(centre.y - target->point.y, -longest, longest);
+        if (std::abs(step) < 1) break;
+        Drag({centre.x, centre.y - step * 0.5f}, {centre.x, centre.y + step * 0.5f}, 0.3f);
+        Frames(_options.fps / 4);
+        target = FindTarget(name);
+    }
     if (!target) throw CommandError("no target named \"" + std::string(name) + "\" is shown");
     if (!target->reachable) {
         throw CommandError("\"" + std::string(name) + "\" is shown but cannot be tapped: covered or off the screen");
@@ -202,33 +213,61 @@ void Playtest::Shot(std::string_view file) {
     _lastShot.drawMs = drawn.milliseconds;
 }
 
-void Playtest::Autoplay(float seconds) {
-    RequireRunning("autoplay");
-    const double end = _elapsed + seconds;
-    while (_elapsed < end && !_quit) {
-        // With nothing worth a tap, as while the consent window is on its way, the player waits.
-        const std::string pick = PickSensibly(Targets());
-        if (pick.empty()) {
-            Frames(_options.fps / 2);
-            continue;
-        }
-        Tap(pick);
-        Frames(_options.fps / 3);
-    }
-}
-
 namespace {
 
-/// A name as it stands, or, for a pattern that starts with '/', any name that ends with it.
+// What the game asks, which a player answers before anything else.
+constexpr std::string_view kAnswers[] = {"consent/accept", "comics/next", "/claim", "/confirm"};
+
+/// A name as it stands; for a pattern that starts with '/', any name that ends with it; for "craft/*", a craft's buy
+/// button (not the window's tabs, locks or close button).
 bool Matches(std::string_view name, std::string_view wanted) {
+    if (wanted == "craft/*") {
+        return name.starts_with("craft/") && name != "craft/close" && name != "craft/need" &&
+               !name.starts_with("craft/tab_");
+    }
     return name == wanted || (wanted.front() == '/' && name.ends_with(wanted));
 }
 
 }  // namespace
 
+void Playtest::Autoplay(float seconds) {
+    RequireRunning("autoplay");
+    const double end = _elapsed + seconds;
+    std::set<std::string> unreachable;
+    while (_elapsed < end && !_quit) {
+        // With nothing worth a tap, as while the consent window is on its way, the player waits.
+        std::string pick = PickSensibly(Targets());
+        // Unless the game asks something, a craft the window offers is bought, even when its block is scrolled away.
+        const bool answer = std::any_of(std::begin(kAnswers), std::end(kAnswers), [&](std::string_view wanted) {
+            return !pick.empty() && Matches(pick, wanted);
+        });
+        if (!answer) {
+            for (const ShownTarget& target : ShownTargets()) {
+                if (!target.inWorld && Matches(target.name, "craft/*") && !unreachable.contains(target.name)) {
+                    pick = target.name;
+                }
+            }
+        }
+        if (pick.empty()) {
+            Frames(_options.fps / 2);
+            continue;
+        }
+        try {
+            Tap(pick);
+        } catch (const CommandError&) {
+            // A block that no drag brings into view is left for the rest of this play.
+            if (!Matches(pick, "craft/*")) throw;
+            unreachable.insert(pick);
+        }
+        Frames(_options.fps / 3);
+    }
+}
+
 std::string Playtest::PickSensibly(const std::vector<std::string>& shown) {
-    // What a player does first: answers what the game asks, then closes windows, then plays.
-    static constexpr std::string_view kFirst[] = {"consent/accept", "comics/next", "/claim", "/confirm", "/close"};
+    // What a player does first: answers what the game asks, buys what the craft window offers, then closes windows,
+    // opens the craft window when it can be, and plays.
+    static constexpr std::string_view kFirst[] = {"consent/accept", "comics/next", "/claim",   "/confirm",
+                                                  "craft/*",        "/close",      "hud/craft"};
     // What a player at play leaves alone: links out of the game and the wiping of the save.
     static constexpr std::string_view kNever[] = {"/privacy", "/terms", "/reset", "/full_reset"};
     for (std::string_view wanted : kFirst) {
@@ -357,6 +396,7 @@ void Playtest::Monkey(float seconds) {
     const Vec2 size = Screen::Size();
     const auto anywhere = [&] { return Vec2{_random.Float(0, size.x), _random.Float(0, size.y)}; };
     const double end = _elapsed + seconds;
+    std::set<std::string> unreachable;
     while (_elapsed < end && !_quit) {
         switch (_random.IntExclusive(0, 10)) {
             case 0: Drag(anywhere(), anywhere(), _random.Float(0.1f, 0.6f)); break;
