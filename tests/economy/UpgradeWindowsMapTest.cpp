@@ -34,10 +34,18 @@ TEST_F(UpgradeWindowsOnTheMap, ASavedStorageBuffIsInForceWhenTheStoragesStart) {
     EXPECT_EQ(ResourcesInstance::Instance->GetConcreteStorage(ResourceType::Food)->MaxAmount(), 60);
 }
 
-TEST_F(UpgradeWindowsOnTheMap, ANewColonyHasTheUpgradesButNoBoostsYet) {
+TEST_F(UpgradeWindowsOnTheMap, ANewColonyHasNoBoostsAndItsUpgradesWaitForTheFoodStorage) {
     Load("map_1");
     RunFor(0.5f);
     EXPECT_FALSE(IsShown("hud/buffs")) << "a new colony has no boosts yet";
+    EXPECT_FALSE(IsShown("hud/upgrades")) << "food buys upgrades once it can be stored";
+}
+
+TEST_F(UpgradeWindowsOnTheMap, TheUpgradesOpenOnceTheFoodStorageIsBuilt) {
+    Prefs::SetInt("craft_lvl_4", 1);
+    Prefs::SetInt("craft_lvl_food_storage", 1);
+    Load("map_1");
+    RunFor(0.5f);
     TapShown("hud/upgrades");
     RunFor(0.5f);
     EXPECT_TRUE(IsShown("upgrades/close"));

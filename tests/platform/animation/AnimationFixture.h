@@ -66,7 +66,7 @@ protected:
         if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
         for (const char* name :
              {"CollectingAnimationBehaviour", "PickUpAnimationBehaviour", "PutToStorageAnimationBehaviour",
-              "LandingAnimationBehaviour", "LookAround", "WalkToActivate", "ActivateZone"}) {
+              "LandingAnimationBehaviour", "LookAround", "WalkToActivate", "ActivateZone", "BuildAnimationState"}) {
             AnimatorBehaviours::Register<AnimatorBehaviour>(name);
         }
         SceneObject& eye = Root().AddChild("camera");

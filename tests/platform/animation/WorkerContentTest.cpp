@@ -139,6 +139,7 @@ protected:
         AnimatorBehaviours::Register<ClearsPutToStorage>("PutToStorageAnimationBehaviour");
         AnimatorBehaviours::Register<ClearsCollecting>("PickUpAnimationBehaviour");
         AnimatorBehaviours::Register<AnimatorBehaviour>("CollectingAnimationBehaviour");
+        AnimatorBehaviours::Register<AnimatorBehaviour>("BuildAnimationState");
         AnimatorBehaviours::Register<LandsAfterAFall>("LandingAnimationBehaviour");
         AnimatorBehaviours::Register<AnimatorBehaviour>("LookAround");
         AnimatorBehaviours::Register<WalksToTheCrystal>("WalkToActivate");
