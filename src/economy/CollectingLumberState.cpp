@@ -75,6 +75,8 @@ void CollectingLumberState::Arrived() {
 }
 
 void CollectingLumberState::Collecting() {
+    // Only a tree task strokes; a stray stroke while he loads the stock would send him off to unload it.
+    if (!_useHandTool) return;
     CollectableResource* tree = _collectableResource;
     if (_collectingCount >= 1 && tree && _backPack.CurrentResourceCount() < _backPack.Capacity() &&
         tree->CurrentAmount() >= 1) {

@@ -94,6 +94,8 @@ void ForesterWarehouseManager::BeginWorking() {
         _lumberjack = roster->ActivateLumber(_currentLvl, this);
     }
     CheckState();
+    // His own first ask came while the roster was still making him, before he was known here.
+    GiveNewTask();
 }
 
 void ForesterWarehouseManager::UpdateMaxAmount() {
