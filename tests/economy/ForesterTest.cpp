@@ -24,6 +24,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineTest.h"
 #include "support/Workers.h"
@@ -62,6 +63,7 @@ protected:
         registry._charactersContainer = roster;
         roster._lumberjackTemplate = [](SceneObject& parent) -> Lumberjack& {
             SceneObject& object = parent.AddHiddenChild("lumberjack");
+            object.Add<ModelRenderer>("lumberjack");
             object.Add<NavAgent>()._speed = 4;
             object.Add<Animator>(Controllers::Get("lumberjack"));
             object.Add<LumberMover>();
