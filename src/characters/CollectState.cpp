@@ -12,6 +12,7 @@
 #include "characters/LevelSystemCharacter.h"
 #include "economy/BackPack.h"
 #include "economy/CollectableResource.h"
+#include "economy/CraftEffect.h"
 #include "economy/IBuild.h"
 #include "economy/ResourceStorage.h"
 #include "economy/TaskSystemBase.h"
@@ -23,12 +24,10 @@ namespace {
 
 // Above 0 once the workshop that hands out the gathering tools stands.
 constexpr const char* kToolCraftLevelKey = "craft_lvl_2";
-// Units taken per tool stroke, by resource name; the tool upgrades raise it.
-constexpr const char* kGatherByOneTimeKey = "GATHER_BY_ONE_TIME_{0}";
 constexpr float kWalkDelay = 0.3f;
 
 int GatherByOneTime(ResourceType type) {
-    std::string key = kGatherByOneTimeKey;
+    std::string key = CraftEffect::kGatherByOneTimeKey;
     key.replace(key.find("{0}"), 3, ResourceTypeName(type));
     return Prefs::GetInt(key, 1);
 }

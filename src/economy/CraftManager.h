@@ -87,7 +87,6 @@ public:
     CraftBlock* Block(int craftId) const;
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:

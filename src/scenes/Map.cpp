@@ -17,6 +17,7 @@
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/Colonists.h"
+#include "scenes/Crafts.h"
 #include "scenes/Gathering.h"
 #include "scenes/MapFrame.h"
 
@@ -159,8 +160,9 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     GatheringWorld world =
         PutGathering(root, map["gathering"], centre, map["zone"]["startDistance"].Float(), footprints);
     const Colonists colonists = PutColonists(root, map["colonists"], world);
+    CraftManager& crafts = PutCrafts(root, world, footprints);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
-    PutMapFrame(assembly, map, world, colonists);
+    PutMapFrame(assembly, map, world, colonists, crafts);
 }

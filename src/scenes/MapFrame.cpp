@@ -6,6 +6,8 @@
 #include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
 #include "characters/LoaderStats.h"
+#include "economy/CraftEffect.h"
+#include "economy/CraftManager.h"
 #include "economy/Wallet.h"
 #include "frame/ActionMessage.h"
 #include "frame/AllAnalytics.h"
@@ -43,6 +45,7 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/CharacterWindow.h"
 #include "scenes/Colonists.h"
+#include "scenes/CraftWindow.h"
 #include "scenes/Elements.h"
 #include "scenes/ExitPortal.h"
 #include "scenes/Gathering.h"
@@ -192,7 +195,8 @@ FadingManager& PutTerritory(SceneObject& root, const Data& territory, const Hud&
 
 }  // namespace
 
-void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists) {
+void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists,
+                 CraftManager& crafts) {
     SceneObject& root = assembly.root;
     SceneObject& services = root.AddChild("services");
     EventManager& bus = services.Add<EventManager>();
@@ -241,6 +245,12 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     // The saved skills go onto characters that the roster has spawned at its own start.
     assembly.startLast.push_back(&characterWindow.loader);
     Wallet& wallet = root.AddChild("wallet").Add<Wallet>();
+    const CraftWindow craftWindow = PutCraftWindow(hud, registry);
+    HandCraftWindowTo(crafts, craftWindow);
+    CraftEffect& craftEffect = crafts.Object().Add<CraftEffect>();
+    craftEffect._craftManager = &crafts;
+    craftEffect._fadingManager = &territory;
+    crafts._craftEffect = &craftEffect;
 
     SceneObject& location = root.AddChild("location");
     LoadNextLocation& switcher = location.Add<LoadNextLocation>();
@@ -256,6 +266,8 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     registry._dragPinchInput = rig.input;
     registry._loadNextLocation = &switcher;
     registry._wallet = &wallet;
+    registry._craftManager = &crafts;
+    registry._craftEffect = &craftEffect;
     registry._characterStats = world.stats;
     RegisterColonists(colonists, registry);
 

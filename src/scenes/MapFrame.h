@@ -1,5 +1,6 @@
 #pragma once
 
+class CraftManager;
 class Data;
 struct Colonists;
 class SceneObject;
@@ -9,4 +10,5 @@ struct SceneAssembly;
 /// The game frame of a map, from its data: the bus and the registry, the main zone, the territory level, the day-night
 /// clock with its HUD, the cameras and the location switcher; and the storages' HUD counters and the registry's entries
 /// of the gathering world.
-void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists);
+void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists,
+                 CraftManager& crafts);

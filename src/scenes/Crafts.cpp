@@ -1,0 +1,236 @@
+#include "scenes/Crafts.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "characters/AroundPlacer.h"
+#include "economy/BuildingBase.h"
+#include "economy/BuildingView.h"
+#include "economy/CollectableResource.h"
+#include "economy/CraftManager.h"
+#include "economy/CraftType.h"
+#include "economy/ResourceStorage.h"
+#include "economy/ResourcesInstance.h"
+#include "platform/core/Content.h"
+#include "platform/core/Math.h"
+#include "platform/render/ModelRenderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/Elements.h"
+#include "scenes/Gathering.h"
+
+namespace {
+
+// Metres between a site's edge and the stand positions around it.
+constexpr float kStandBeyond = 0.6f;
+// The canvas in interface units; rows of the price slots above the build bar.
+constexpr Vec2 kCanvasSize{220, 130};
+constexpr float kRowHeight = 34;
+
+Vec3 OnGround(Vec2 at) { return {at.x, 0, at.y}; }
+
+ResourceType ReadType(const Data& type) {
+    return static_cast<ResourceType>(type.OneOf({"Tree", "Stone", "Food", "Iron"}));
+}
+
+CraftGroup ReadGroup(const Data& group) {
+    return static_cast<CraftGroup>(group.OneOf({"Building", "Tool", "Equipment"}));
+}
+
+struct CanvasLook {
+    float scale = 0.012f;
+    float perLevel = 0;
+    float height = 3;
+    float heightPerLevel = 0;
+};
+
+/// Two stand positions on each side of the footprint, facing its centre, and the foreman's spot on the camp side.
+AroundPlacer& PutStands(SceneObject& site, Vec2 footprint) {
+    AroundPlacer& placer = site.Add<AroundPlacer>();
+    placer.SetCentre(&site);
+    SceneObject& stands = site.AddChild("stands");
+    const float x = footprint.x / 2 + kStandBeyond;
+    const float z = footprint.y / 2 + kStandBeyond;
+    const Vec3 places[] = {{-x * 0.5f, 0, -z}, {x, 0, 0},         {x * 0.5f, 0, z},
+                           {-x, 0, 0},         {x * 0.5f, 0, -z}, {-x * 0.5f, 0, z}};
+    for (Vec3 place : places) placer.AddPosition(stands.AddChild("stand", place));
+    SceneObject& foreman = stands.AddChild("foreman spot", Vec3{-x - 0.8f, 0, -z});
+    Point& point = foreman.Add<Point>();
+    point._lookAtPoint = &site;
+    placer.SetForemanPosition(&point);
+    return placer;
+}
+
+/// The world canvas: a row of icon, bar and counter per price slot, and the build bar with its caption.
+void PutCanvas(SceneObject& site, BuildingBase& building, const CanvasLook& look) {
+    SceneObject& canvas = site.AddChild("canvas");
+    canvas.Add<UiRect>(Vec2{0.5f}, Vec2{0}, kCanvasSize, Vec2{0.5f, 0});
+    canvas.Add<Canvas>(0, true);
+    BuildingView& view = canvas.Add<BuildingView>();
+    SceneObject& prices =
+        Element(canvas, "prices", {0.5f, 1}, {0, -kRowHeight * 1.5f}, {kCanvasSize.x, kRowHeight * 3});
+    prices.Add<Panel>(PanelStyle::Bubble())._catchesTouches = false;
+    for (int slot = 0; slot < BuildingBase::kSlots; ++slot) {
+        SceneObject& row =
+            Element(prices, "row " + std::to_string(slot), {0.5f, 1},
+                    {0, -kRowHeight * (static_cast<float>(slot) + 0.5f)}, {kCanvasSize.x - 16, kRowHeight});
+        view._resIcon.emplace_back(&Element(row, "icon", {0, 0.5f}, {16, 0}, {28, 28}).Add<Image>(""));
+        view._progressBar.emplace_back(
+            &Element(row, "bar", {0.5f, 0.5f}, {0, 0}, {100, 12}).Add<Slider>(Skins::kGreen));
+        view._resText.emplace_back(
+            &Label(Element(row, "count", {1, 0.5f}, {-30, 0}, {56, 28}), "", 18, kPageText, false));
+        building._resBlock.emplace_back(&row);
+    }
+    SceneObject& progress = Element(canvas, "build bar", {0.5f, 0}, {0, 24}, {kCanvasSize.x, 44});
+    progress.Add<Panel>(PanelStyle::Bubble())._catchesTouches = false;
+    view._buildingBar = &Element(progress, "bar", {0.5f, 0.5f}, {0, -8}, {180, 12}).Add<Slider>(Skins::kOrange);
+    view._barText = &Label(Element(progress, "caption", {0.5f, 1}, {0, -10}, {200, 20}), "", 16, kPageText, false);
+    progress.SetActive(false);
+    canvas.SetActive(false);
+
+    building._miniCanvas = &canvas;
+    building._priceUI = &prices;
+    building._buildingProgress = &progress;
+    building._view = &view;
+    building.baseCanvasScale = look.scale;
+    building.terrCoefCanvasScale = look.perLevel;
+    building.baseCanvasYpos = look.height;
+    building.terrPlusCanvasYpos = look.heightPerLevel;
+}
+
+SceneObject& PutHiddenModel(SceneObject& parent, const std::string& name, const std::string& model) {
+    SceneObject& object = parent.AddChild(name);
+    object.Add<ModelRenderer>(model);
+    object.SetActive(false);
+    return object;
+}
+
+/// The project model, and one under-construction and one finished model per level, all hidden until the site shows
+/// them.
+void PutModels(SceneObject& site, BuildingBase& building, const Data& models) {
+    models.AllowOnly({"project", "construction", "finished"});
+    if (models.Has("project")) building._projectModel = &PutHiddenModel(site, "project", models["project"].String());
+    SceneObject& construction = site.AddChild("construction");
+    for (const std::string& model : models["construction"].Strings()) PutHiddenModel(construction, model, model);
+    SceneObject& finished = site.AddChild("finished");
+    for (const std::string& model : models["finished"].Strings()) PutHiddenModel(finished, model, model);
+    building._buildingModelContainer = &construction;
+    building._builtModelContainer = &finished;
+}
+
+CraftType ReadRow(const Data& row) {
+    row.AllowOnly(
+        {"name", "group", "icon", "time", "timeMulti", "repeatHours", "moreDescriptions", "site", "models", "levels"});
+    CraftType craft;
+    craft.Name = row["name"].String();
+    craft.Title = craft.Name;
+    craft.CraftGroup = ReadGroup(row["group"]);
+    craft.Icon = row["icon"].String();
+    craft.BuildingTime = row["time"].Int();
+    if (craft.BuildingTime < 1) row["time"].Fail("a build time is at least 1");
+    craft.BuildingTimeMulti = row.Float("timeMulti", 3);
+    craft.UniqueRepeatEffectTime = row.String("repeatHours", "");
+    craft.I_need_more_descriptions = row.Bool("moreDescriptions", false);
+    for (const Data& level : row.Items("levels")) {
+        level.AllowOnly({"price", "needs"});
+        PriceMulti price;
+        for (const Data& slot : level.Items("price")) {
+            const ResourceType type = ReadType(slot.At(0));
+            const int amount = slot.At(1).Int();
+            if (amount < 1) slot.Fail("a price slot is at least 1 unit");
+            for (const PriceBlockType& other : price.Price) {
+                if (other.resourceType == type) slot.Fail("a level's price slots are of distinct resources");
+            }
+            price.Price.push_back({type, amount});
+        }
+        if (price.Price.empty() || price.Price.size() > BuildingBase::kSlots) {
+            level.Fail("a level has one to three price slots");
+        }
+        craft.PriceMulti.push_back(price);
+        // A level without a need depends on craft 0 at level 0, which is always met.
+        const std::vector<int> needs = level.Has("needs") ? level["needs"].Ints() : std::vector<int>{0, 0};
+        if (needs.size() != 2) level["needs"].Fail("a need is [craft id, level]");
+        craft.craftDependencies.push_back({needs[0], needs[1]});
+    }
+    if (craft.PriceMulti.empty()) row.Fail("a craft has at least one level");
+    return craft;
+}
+
+}  // namespace
+
+CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprints& footprints) {
+    const Data& data = Content::Load("economy/crafts.yaml");
+    data.AllowOnly({"uniqueCraftAfter", "uniqueDays", "balancePriceCoef", "foreman", "canvas", "crafts"});
+    SceneObject& object = root.AddChild("crafts");
+    CraftManager& manager = object.Add<CraftManager>();
+    manager._uniqueCraftAfter = data["uniqueCraftAfter"].Int();
+    manager._uniqueCraftDayBlock = data["uniqueDays"].Ints();
+    manager._balancePriceCoef = data["balancePriceCoef"].Float();
+    const Data& foreman = data["foreman"];
+    foreman.AllowOnly({"buildingSpeed", "storageSpace"});
+    manager._foremanBuildingSpeedMulti = foreman["buildingSpeed"].Float();
+    manager._foremanStorageSpaceMulti = foreman["storageSpace"].Int();
+    const Data& canvas = data["canvas"];
+    canvas.AllowOnly({"scale", "perLevel", "height", "heightPerLevel"});
+    const CanvasLook look{canvas["scale"].Float(), canvas["perLevel"].Float(), canvas["height"].Float(),
+                          canvas["heightPerLevel"].Float()};
+
+    const std::vector<Data>& rows = data.Items("crafts");
+    const int count = static_cast<int>(rows.size());
+    if (manager._uniqueCraftAfter < 0 || manager._uniqueCraftAfter > count) {
+        data["uniqueCraftAfter"].Fail("the first unique craft is one of the table's ids");
+    }
+    if (static_cast<int>(manager._uniqueCraftDayBlock.size()) != count - manager._uniqueCraftAfter) {
+        data["uniqueDays"].Fail("every unique craft has its opening day");
+    }
+    SceneObject& sites = root.AddChild("craft sites");
+    std::map<std::string, SceneObject*> placed;
+    for (int id = 0; id < count; ++id) {
+        const Data& row = rows[id];
+        CraftType craft = ReadRow(row);
+        for (const CraftDependencies& need : craft.craftDependencies) {
+            if (need.DependensyFromCraftID < 0 || need.DependensyFromCraftID >= count) {
+                row["levels"].Fail("a need names a craft of the table");
+            }
+        }
+        const Data& site = row["site"];
+        site.AllowOnly({"at", "footprint", "yaw", "with", "storage"});
+        BuildingBase* building = nullptr;
+        if (site.Has("storage")) {
+            ResourceStorage* storage = world.storages->GetConcreteStorage(ReadType(site["storage"]));
+            building = storage ? storage->_building.Get() : nullptr;
+            if (!building) site["storage"].Fail("that storage has no site");
+            PutCanvas(building->Object(), *building, look);
+        } else if (site.Has("with")) {
+            const auto host = placed.find(site["with"].String());
+            if (host == placed.end()) site["with"].Fail("no earlier craft of that name has a site of its own");
+            SceneObject& spot = host->second->AddChild(craft.Name);
+            building = &spot.Add<BuildingBase>();
+            building->_placer = host->second->Find<AroundPlacer>();
+            PutCanvas(spot, *building, look);
+        } else {
+            const Vec2 at = site["at"].Vector2();
+            const Vec2 footprint = site["footprint"].Vector2();
+            const float yaw = site.Float("yaw", 0);
+            SceneObject& spot = sites.AddChild(craft.Name, OnGround(at));
+            spot.SetLocalRotation(Yaw(yaw));
+            building = &spot.Add<BuildingBase>();
+            building->_placer = &PutStands(spot, footprint);
+            PutCanvas(spot, *building, look);
+            footprints.boxes.push_back({at, footprint, yaw});
+            footprints.keepClear.push_back({at, std::max(footprint.x, footprint.y) / 2 + kStandBeyond + 1});
+            placed[craft.Name] = &spot;
+        }
+        if (row.Has("models")) PutModels(building->Object(), *building, row["models"]);
+        building->_uniqueBuilding = id >= manager._uniqueCraftAfter;
+        craft.Building = building;
+        manager._craftType.push_back(std::move(craft));
+    }
+    return manager;
+}
