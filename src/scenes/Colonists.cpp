@@ -32,6 +32,9 @@
 #include "economy/BackPack.h"
 #include "economy/CollectableList.h"
 #include "economy/CollectableResource.h"
+#include "economy/LumberAnimator.h"
+#include "economy/LumberMover.h"
+#include "economy/Lumberjack.h"
 #include "economy/TaskSystemBase.h"
 #include "frame/DialogueUI.h"
 #include "frame/InstanceCollection.h"
@@ -276,6 +279,39 @@ void PutForeman(SceneObject& rosterObject, CharactersContainer& roster, const Da
     roster._foremanRaidPoint = PutPoint(rosterObject, "foreman shelter", foreman["raid"]);
 }
 
+/// The forester's lumberjack, hidden: his woodsman model on the colonist's clips under his own controller, walked by
+/// the agent at his own pace, with the axe, the load on his pack and his bubble.
+Lumberjack& BuildLumberjack(SceneObject& parent, float speed, int phrases) {
+    SceneObject& object = parent.AddChild("lumberjack");
+    object.SetActive(false);
+    object.Add<ModelRenderer>("lumberjack");
+    object.Add<Animator>("lumberjack");
+    object.Add<BodyIK>();
+    NavAgent& agent = object.Add<NavAgent>();
+    agent._graphMask = Navigation::GraphMask("work");
+    agent._speed = speed;
+    PutTools(object);
+    object.Add<LumberMover>();
+    object.Add<LumberAnimator>();
+    Lumberjack& lumberjack = object.Add<Lumberjack>();
+    lumberjack._resources = PutLoad(object);
+    lumberjack._dialogueUI = BuildSpeechBubble(object, kBubbleLift);
+    lumberjack._messages = Variants(phrases);
+    return lumberjack;
+}
+
+void PutLumberjack(SceneObject& rosterObject, CharactersContainer& roster, const Data& lumberjack, int phrases) {
+    lumberjack.AllowOnly({"spawn", "idle", "unloading", "speed"});
+    const float speed = lumberjack["speed"].Float();
+    if (!(speed > 0)) lumberjack["speed"].Fail("the lumberjack walks at more than 0 metres a second");
+    roster._lumberjackTemplate = [speed, phrases](SceneObject& parent) -> Lumberjack& {
+        return BuildLumberjack(parent, speed, phrases);
+    };
+    roster._lumberjackSpawnPoint = rosterObject.AddChild("lumberjack spawn", OnGround(lumberjack["spawn"].Vector2()));
+    roster._lumberjackIdlePoint = PutPoint(rosterObject, "lumberjack rest", lumberjack["idle"]);
+    roster._lumberjackUnloadingPoint = PutPoint(rosterObject, "lumberjack unloading", lumberjack["unloading"]);
+}
+
 Template<Character> Colonist(Person person) {
     return [person](SceneObject& parent) -> Character& { return BuildColonist(parent, person); };
 }
@@ -332,7 +368,7 @@ std::vector<Ref<SceneObject>> PutPoints(SceneObject& parent, const std::string& 
 RandomPhrase& PutPhrases(SceneObject& root) {
     const Data& counts = Content::Load("characters/people.yaml")["phrases"];
     counts.AllowOnly({"enterChar", "exitChar", "rescue", "startph", "for_startRaid", "for_waitBuild", "for_startBuild",
-                      "for_stopBuild", "nores"});
+                      "for_stopBuild", "nores", "forester"});
     RandomPhrase& phrases = root.AddChild("phrases").Add<RandomPhrase>();
     phrases._landPhrases = Variants(counts["enterChar"].Int());
     phrases._goAwayPhrases = Variants(counts["exitChar"].Int());
@@ -348,8 +384,8 @@ RandomPhrase& PutPhrases(SceneObject& root) {
 }  // namespace
 
 Colonists PutColonists(SceneObject& root, const Data& colonists, GatheringWorld& world) {
-    colonists.AllowOnly(
-        {"start", "portal", "raidPoints", "finalPortal", "regular", "rewarded", "shop", "native", "foreman"});
+    colonists.AllowOnly({"start", "portal", "raidPoints", "finalPortal", "regular", "rewarded", "shop", "native",
+                         "foreman", "lumberjack"});
     const Data& people = Content::Load("characters/people.yaml");
 
     SceneObject& object = root.AddChild("characters");
@@ -370,6 +406,7 @@ Colonists PutColonists(SceneObject& root, const Data& colonists, GatheringWorld&
     roster._characterEmotions = object.Add<CharacterEmotions>();
     FillCharacterEmotions(*roster._characterEmotions);
     PutForeman(object, roster, colonists["foreman"]);
+    PutLumberjack(object, roster, colonists["lumberjack"], people["phrases"]["forester"].Int());
     roster._noResourcePhrases = Variants(people["phrases"]["nores"].Int());
 
     TaskSystemBase& tasks = root.AddChild("tasks").Add<TaskSystemBase>();

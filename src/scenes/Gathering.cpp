@@ -312,12 +312,19 @@ struct NodeParents {
 
 void PutNode(const NodeParents& parents, const Data& node, const Data& gathering, Vec2 centre, float lit,
              Footprints& footprints) {
+    const Kind kind = ReadKind(gathering["kinds"][node["kind"].String()]);
+    PutResourceNode(parents.For(kind), node, gathering, centre, lit, footprints);
+}
+
+}  // namespace
+
+CollectableResource& PutResourceNode(SceneObject& parent, const Data& node, const Data& gathering, Vec2 centre,
+                                     float lit, Footprints& footprints) {
     node.AllowOnly({"kind", "look", "at", "height", "yaw", "scale", "stands"});
     const Kind kind = ReadKind(gathering["kinds"][node["kind"].String()]);
     const Look look = ReadLook(gathering["looks"][node["look"].String()]);
     const Vec2 at = node["at"].Vector2();
     const float scale = node.Float("scale", 1);
-    SceneObject& parent = parents.For(kind);
     SceneObject& object =
         parent.AddChild(node["look"].String() + " " + std::to_string(parent.Children().size()), OnGround(at));
     CollectableResource& resource = AddNode(object, kind);
@@ -351,7 +358,10 @@ void PutNode(const NodeParents& parents, const Data& node, const Data& gathering
 
     if (look.obstacle > 0) footprints.circles.push_back({at, look.obstacle * scale});
     KeepClear(footprints, at, places);
+    return resource;
 }
+
+namespace {
 
 IdlePlace& PutIdlePlace(SceneObject& root, const Data& data, Vec2 centre, Footprints& footprints) {
     data.AllowOnly({"at", "radius", "count", "trigger"});

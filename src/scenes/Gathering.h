@@ -6,6 +6,7 @@
 
 class CharacterStats;
 class CollectableList;
+class CollectableResource;
 class Data;
 class IdlePlace;
 class ResourcesInstance;
@@ -31,6 +32,12 @@ struct GatheringWorld {
 /// regrowth, the start piles and the node registry, and the bonfire's idle place, from the map's `gathering` data.
 /// A node farther from `centre` than `lit` metres starts in the dark. Their footprints are added to `footprints`.
 GatheringWorld PutGathering(SceneObject& root, const Data& gathering, Vec2 centre, float lit, Footprints& footprints);
+
+/// One resource node under `parent`, from a node entry of the map's `gathering` data (its kind, look, place and stand
+/// ring), with its regrowth; dark when farther from `centre` than `lit` metres. Its footprint is added to `footprints`.
+/// The node registry lists only the nodes that `PutGathering` makes.
+CollectableResource& PutResourceNode(SceneObject& parent, const Data& node, const Data& gathering, Vec2 centre,
+                                     float lit, Footprints& footprints);
 
 /// The stats that all regular characters share, on `holder` (the roster's object), with the values of `stats` (the
 /// content's character stats). Bad values stop the start.

@@ -18,6 +18,7 @@
 #include "platform/scene/Scenes.h"
 #include "scenes/Colonists.h"
 #include "scenes/Crafts.h"
+#include "scenes/Forester.h"
 #include "scenes/Gathering.h"
 #include "scenes/MapFrame.h"
 
@@ -151,16 +152,17 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot"});
+                   "gathering", "navigation", "colonists", "loot", "forester"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
     PutProps(root, map, footprints);
     const Vec2 centre = map["zone"]["centre"].Vector2();
-    GatheringWorld world =
-        PutGathering(root, map["gathering"], centre, map["zone"]["startDistance"].Float(), footprints);
+    const float lit = map["zone"]["startDistance"].Float();
+    GatheringWorld world = PutGathering(root, map["gathering"], centre, lit, footprints);
     const Colonists colonists = PutColonists(root, map["colonists"], world);
     CraftManager& crafts = PutCrafts(root, world, footprints);
+    PutForester(root, map["forester"], map["gathering"], crafts, centre, lit, footprints);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
