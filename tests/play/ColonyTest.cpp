@@ -101,6 +101,23 @@ TEST_F(WholeGame, ATapOnAWorkerOpensTheirWindowOnceTheFirstAdviceWasShown) {
     EXPECT_TRUE(game.Stats().errors.empty());
 }
 
+TEST_F(WholeGame, AutoplayBuildsTheFirstEightCraftsFromANewGameAtRealPrices) {
+    Playtest& player = Game();
+    player.Start();
+    const char* crafts[] = {"workbench",    "tool_axe",           "tool_pickaxe",  "tree_storage",
+                            "food_storage", "equipment_backpack", "stone_storage", "weapon_club"};
+    const auto built = [&player, &crafts](int id) {
+        return SavedInt(player, "craft_lvl_" + std::to_string(id)) >= 1 &&
+               SavedInt(player, std::string("craft_lvl_") + crafts[id]) >= 1;
+    };
+    for (int id = 0; id < 8; ++id) {
+        for (int minute = 0; minute < 10 && !built(id); ++minute) player.Autoplay(60);
+        EXPECT_TRUE(built(id)) << crafts[id] << " within ten minutes of the one before";
+    }
+    EXPECT_GE(Roster().GetCharactersCount(false), 2) << "the pickaxe brought a second worker";
+    EXPECT_TRUE(player.Stats().errors.empty());
+}
+
 constexpr std::array<ResourceType, 4> kTypes{ResourceType::Tree, ResourceType::Stone, ResourceType::Food,
                                              ResourceType::Iron};
 constexpr std::array<const char*, 4> kNames{"Tree", "Stone", "Food", "Iron"};
