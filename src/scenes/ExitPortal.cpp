@@ -8,40 +8,27 @@
 #include "platform/input/TapTarget.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
-#include "platform/render/Glow.h"
-#include "platform/render/Light.h"
-#include "platform/render/ModelRenderer.h"
-#include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
-#include "scenes/Effects.h"
 #include "scenes/Elements.h"
 #include "scenes/Interface.h"
 
 namespace {
 
-constexpr const char* kModel = "exit_portal";
 constexpr Vec2 kWindowSize{480, 560};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
-// The arch's opening, in metres over its foot: where the veil glows and what a tap can hit.
-constexpr Vec3 kVeilCentre{0, 2.1f, 0};
-constexpr Vec3 kTapBox{3.8f, 4.4f, 1.2f};
-constexpr Color kVeilGlow = Color::Hex(0xB98CFF);
+// What a tap on the end portal can hit, in metres over its foot.
+constexpr Vec3 kTapBox{3.8f, 4.4f, 2.4f};
 
-/// The arch with its glow, its violet lamp for the night and the motes that rise in its veil.
-SceneObject& PutArch(SceneObject& root, Vec3 at) {
-    SceneObject& arch = root.AddChild("exit portal", at);
-    // The model's front looks along -z: its back turns away from the island's middle.
+/// Where the band leaves the island: the end portal's own building stands there, so this place adds only what makes
+/// it the way out. Its front looks along -z, its back away from the island's middle.
+SceneObject& PutWayOut(SceneObject& root, Vec3 at) {
+    SceneObject& place = root.AddChild("exit portal", at);
     const Vec3 away{at.x, 0, at.z};
-    if (Length(away) > 1e-3f) arch.SetLocalRotation(Yaw(YawOf(away)));
-    arch.Add<ModelRenderer>(kModel, ModelRenderer::Recolour{}, true);
-    SceneObject& veil = arch.AddChild("veil", kVeilCentre);
-    veil.Add<Glow>(1.7f, kVeilGlow, 0.5f);
-    veil.Add<Light>(Light::Kind::Lamp, Vec3(1.1f, 0.55f, 1.9f), 6.5f);
-    arch.AddChild("motes", Vec3{0, 0.4f, 0}).Add<ParticleEffect>(Effect("veil motes"), true);
-    return arch;
+    if (Length(away) > 1e-3f) place.SetLocalRotation(Yaw(YawOf(away)));
+    return place;
 }
 
 /// The end-of-location window: a picture of the voyage, a few warm words and the button that sends everyone off.
@@ -75,7 +62,7 @@ OpenCloseSelf& PutWindow(SceneObject& canvas, TaskSystemBase& tasks) {
 
 ExitPortal PutExitPortal(SceneObject& root, SceneObject& canvas, CharactersContainer& roster, TaskSystemBase& tasks) {
     SceneObject* point = roster._finalPortal;
-    SceneObject& arch = PutArch(root, point ? point->Position() : Vec3{0});
+    SceneObject& arch = PutWayOut(root, point ? point->Position() : Vec3{0});
 
     arch.SetActive(false);
     Portal& portal = arch.Add<Portal>();

@@ -195,6 +195,10 @@ protected:
         cameraObject.LookAt(target);
         // The island's ground, lit around the portal as a grown territory lights it.
         Root().AddChild("ground").Add<ModelRenderer>("island", ModelRenderer::Recolour{}, true);
+        // The end portal's building, finished, where the way out is.
+        SceneObject& building = Root().AddChild("end portal", kFinalPortal);
+        building.SetRotation(exit->portal.Object().Rotation());
+        building.Add<ModelRenderer>("end_portal_1", ModelRenderer::Recolour{}, true);
         ShaderGlobals::SetVector("_Pos0", Vec4{kFinalPortal, 0});
         ShaderGlobals::SetFloat("_VisDist0", 14);
         Render::SetOverlay([] { Ui::Draw(); });
