@@ -268,8 +268,7 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
             PutCanvas(spot, *building, look);
             if (solid) footprints.boxes.push_back({at, footprint, yaw});
             // The scattered scenery keeps off the stand ring.
-            if (!node)
-                footprints.keepClear.push_back({at, std::max(footprint.x, footprint.y) / 2 + kStandBeyond});
+            if (!node) footprints.keepClear.push_back({at, std::max(footprint.x, footprint.y) / 2 + kStandBeyond});
             placed[craft.Name] = &spot;
         }
         if (const Data* look = models.Find(craft.Name)) {
