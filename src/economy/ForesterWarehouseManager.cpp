@@ -79,6 +79,8 @@ void ForesterWarehouseManager::BeginWorking() {
         site->B_OnBuildingComplete.Add(this, &ForesterWarehouseManager::Upgrade);
         site->B_OnGatheringStart.Add(this, &ForesterWarehouseManager::Stop);
     }
+    // A site restored while it collects for an upgrade raised its start before this listened.
+    const bool upgrading = _build && _build->IsActive();
     _storage->ResourceChanged.Add(this, &ForesterWarehouseManager::CheckState);
 
     _trees.clear();
@@ -94,6 +96,10 @@ void ForesterWarehouseManager::BeginWorking() {
         _lumberjack = roster->ActivateLumber(_currentLvl, this);
     }
     CheckState();
+    if (upgrading) {
+        Stop();
+        return;
+    }
     // His own first ask came while the roster was still making him, before he was known here.
     GiveNewTask();
 }

@@ -37,6 +37,7 @@ protected:
     void LoadBuilt(int woodCapacity, int stock) {
         Prefs::SetInt("craft_lvl_22", 1);
         Prefs::SetInt(ForesterWarehouseManager::kCraftLevelKey, 1);
+        Prefs::SetInt("current_building_progress_22_1", 3);  // its site finished the first level
         Prefs::SetInt("craft_lvl_3", 1);
         Prefs::SetInt("craft_lvl_tree_storage", 1);
         Prefs::SetInt("saved_storage_max_amount_Tree", woodCapacity);
@@ -88,6 +89,9 @@ TEST_F(ForesterOnTheIsland, TheLumberjackComesChopsTheGroveAndFillsTheWarehouse)
     EXPECT_EQ(Scenes::FindAll<CharactersContainer>(true).front()->Lumberjack(), jack);
     EXPECT_EQ(storage->MaxAmount(), 4);
     EXPECT_EQ(storage->CurrentAmount(), 1);
+    const SceneObject* lodge = Root().FindDescendant("unique_forester_1");
+    ASSERT_NE(lodge, nullptr);
+    EXPECT_TRUE(lodge->IsActive()) << "the lodge stands";
 
     // The grove is his alone: the registry's trees are the map's, the grove's trees are the lodge's.
     ASSERT_EQ(manager->Trees().size(), 4u);
