@@ -51,6 +51,12 @@ void Show(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* target = object.Get()) target->SetActive(shown);
 }
 
+/// Switches an effect on afresh, so that it plays again although it is still on from the last time.
+void Replay(const Ref<SceneObject>& effect) {
+    Show(effect, false);
+    Show(effect, true);
+}
+
 // Nearest integer, an exact half to the even one, in single precision.
 int Nearest(float value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -325,7 +331,7 @@ void BuildingBase::EnterProject(bool load, int level) {
         Haptic("SoftImpact");
         Prefs::SetInt(kBuildingActiveKey, 1);
         Prefs::SetInt(ProgressKey(level), 1);
-        if (building) Show(_vfxBuildingChange, true);
+        if (building) Replay(_vfxBuildingChange);
     }
     SetCraftWindowButton(false);
     if (canvas) Show(_miniCanvas, true);
@@ -374,7 +380,7 @@ void BuildingBase::EnterBuilding(bool load, int level) {
         Show(_priceUI, false);
         ShowPriceRows(false);
         if (building) {
-            Show(_vfxBuildingChange, true);
+            Replay(_vfxBuildingChange);
             Show(_projectModel, false);
         }
         ResetCurrentResAmount();
@@ -410,7 +416,7 @@ void BuildingBase::EnterBuilt(bool load, int level) {
         }
         if (BuildingView* view = _view.Get()) view->ResetBuildingBar();
         if (building) {
-            Show(_vfxBuildingCompleted, true);
+            Replay(_vfxBuildingCompleted);
             if (SceneObject* model = BuildingModel(level)) model->SetActive(false);
         }
         SetCraftWindowButton(true);

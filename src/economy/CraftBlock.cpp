@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiRect.h"
+#include "services/AllAds.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void CraftBlock::BtnUpgrade() {
     // Exactly once on the list, after every handler added before the purchase.
     Building->OnBuildingComplete.Remove(this, &CraftBlock::SetNextCraftLvl);
     Building->OnBuildingComplete.Add(this, &CraftBlock::SetNextCraftLvl);
+    if (AllAds* ads = AllAds::instance) ads->ShowInterstitialAd("btn_craft", 2);
 }
 
 void CraftBlock::SetNextCraftLvl() {

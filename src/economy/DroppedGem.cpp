@@ -7,6 +7,7 @@
 #include "frame/PopUp.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "services/AllAds.h"
 
 void DroppedGem::Collect(bool collecMates) {
     if (Pickup::Collect() && collecMates && _gemMates) _gemMates->CollectFromMates();
@@ -25,6 +26,7 @@ void DroppedGem::HideHint() {
 
 void DroppedGem::AfterCredit() {
     if (EventManager::Instance) EventManager::Instance->GemCollected(_addCount);
+    if (AllAds* ads = AllAds::instance) ads->ShowInterstitialAd("gem_pickup", 1);
 }
 
 void DroppedGem::Settle() {

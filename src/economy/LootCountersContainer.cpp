@@ -42,6 +42,7 @@ void LootCountersContainer::Subscribe(bool add) {
 }
 
 void LootCountersContainer::OnStart() {
+    if (_button) _defaultButtonBottom = _button->_style.bottom;
     if (!IsTutorComplete()) Subscribe(true);
     for (const Ref<HidableLootCounter>& counter : _lootCounters) counter->Init(_showDuration, _fadeDuration);
 }
@@ -83,6 +84,8 @@ void LootCountersContainer::ShowAllCounters() {
     _tutorCursor->SetActive(false);
     _buttonText->Object().SetActive(false);
     Tweens::KillAllOf(_button->Object());
-    SetButtonColor(_defaultButtonColor);
+    // Back to its own face, the gradient included.
+    _button->_style.top = _defaultButtonColor;
+    _button->_style.bottom = _defaultButtonBottom;
     Prefs::SetInt(kTutorCompleteKey, 1);
 }

@@ -26,6 +26,7 @@ public:
     Color _tutorButtonColor = Color::Hex(0xFFD84A);
     std::vector<Ref<HidableLootCounter>> _lootCounters;
     Color _defaultButtonColor{0, 0, 0, 0};
+    Color _defaultButtonBottom{0, 0, 0, 0};  // taken from the button at start
 
     /// The toggle's handler: shows every counter until the next tap, or hides them all; ends the hint.
     void ShowAllCounters();

@@ -17,12 +17,14 @@
 #include "platform/core/Content.h"
 #include "platform/core/Math.h"
 #include "platform/render/ModelRenderer.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/Effects.h"
 #include "scenes/Elements.h"
 #include "scenes/Gathering.h"
 
@@ -149,6 +151,14 @@ SceneObject& PutHiddenModel(SceneObject& parent, const std::string& name, const 
     return object;
 }
 
+/// A one-shot effect over a site, off until the site switches it on.
+SceneObject& PutBurst(SceneObject& site, const std::string& name, const std::string& effect) {
+    SceneObject& burst = site.AddChild(name, Vec3{0, 0.6f, 0});
+    burst.Add<ParticleEffect>(Effect(effect), true);
+    burst.SetActive(false);
+    return burst;
+}
+
 /// The project model, the under-construction model and one finished model per level, all hidden until the site shows
 /// them. Their names are listed by craft in `models`.
 void PutModels(SceneObject& site, BuildingBase& building, const Data& models) {
@@ -160,6 +170,8 @@ void PutModels(SceneObject& site, BuildingBase& building, const Data& models) {
     for (const std::string& model : models["levels"].Strings()) PutHiddenModel(finished, model, model);
     building._buildingModelContainer = &construction;
     building._builtModelContainer = &finished;
+    building._vfxBuildingChange = &PutBurst(site, "stage change", "site change");
+    building._vfxBuildingCompleted = &PutBurst(site, "completed", "site done");
 }
 
 CraftType ReadRow(const Data& row) {

@@ -54,6 +54,8 @@
 #include "scenes/Interface.h"
 #include "scenes/Loot.h"
 #include "scenes/UpgradeWindows.h"
+#include "services/AllAds.h"
+#include "services/RateUs.h"
 
 namespace {
 
@@ -274,6 +276,9 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     craftEffects._boostBtn = &upgradeWindows.buffButton;
     craftEffects._bntCharacterUpgrades = &upgradeWindows.upgradeButton;
     craftEffects._craftManager = &crafts;
+    SceneObject& advertising = root.AddChild("ads and ratings");
+    advertising.Add<AllAds>();
+    craftEffects._rateUs = &advertising.Add<RateUs>();
     crafts._craftEffect = &craftEffects;
 
     // The manager numbers the zones when it is shown, after all of them stand.
