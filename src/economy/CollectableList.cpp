@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/CollectableResource.h"
+#include "economy/CraftManager.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Prefs.h"
 
@@ -15,7 +16,7 @@ void CollectableList::Fill(List& list, SceneObject* parent) {
 }
 
 int CollectableList::CraftLevel(int index) const {
-    return Prefs::GetInt(kCraftLevelKeyPrefix + std::to_string(_craftIds[index]), 0);
+    return Prefs::GetInt(CraftManager::kCraftLevelKeyPrefix + std::to_string(_craftIds[index]), 0);
 }
 
 void CollectableList::OnStart() {

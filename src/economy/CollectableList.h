@@ -19,7 +19,6 @@ public:
 /// carrier of a kind goes to.
 class CollectableList : public Component {
 public:
-    static constexpr const char* kCraftLevelKeyPrefix = "craft_lvl_";
     static constexpr const char* kRodLevelKey = "craft_lvl_tool_rod";
 
     CollectableResource* GetAvailableRandomTree() const;

@@ -126,7 +126,7 @@ void ResourceStorage::Unlock() {
 void ResourceStorage::CheckMinAndMaxRes() { _amount = std::clamp(_amount, 0, std::max(0, _currentMaxAmount)); }
 
 bool ResourceStorage::IsUnlocked() const {
-    return _isUnlocked || Prefs::GetInt(std::string(kCraftLevelKeyPrefix) + _idForSave, 0) > 0;
+    return _isUnlocked || Prefs::GetInt(std::string(CraftManager::kCraftLevelKeyPrefix) + _idForSave, 0) > 0;
 }
 
 void ResourceStorage::StartRaid(float subtractingTime) {

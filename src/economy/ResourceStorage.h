@@ -18,7 +18,6 @@ class ResourceStorage : public Component, public IBuild {
 public:
     static constexpr const char* kAmountKeyPrefix = "RESOURCE_AMOUNT_";
     static constexpr const char* kMaxAmountKeyPrefix = "saved_storage_max_amount_";
-    static constexpr const char* kCraftLevelKeyPrefix = "craft_lvl_";
 
     // IBuild
     /// Stock = min(capacity, stock + amount); units cut by the capacity also leave the future amount, which reserved

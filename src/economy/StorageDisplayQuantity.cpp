@@ -7,9 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/storage/Prefs.h"
 
-namespace {
-
-const char* CraftLevelKey(ResourceType type) {
+const char* StorageCraftLevelKey(ResourceType type) {
     switch (type) {
         case ResourceType::Tree: return "craft_lvl_tree_storage";
         case ResourceType::Stone: return "craft_lvl_stone_storage";
@@ -19,6 +17,8 @@ const char* CraftLevelKey(ResourceType type) {
     }
     return nullptr;
 }
+
+namespace {
 
 void Show(SceneObject* model, bool shown) {
     if (model) model->SetActive(shown);
@@ -38,7 +38,7 @@ void StorageDisplayQuantity::OnDisable() {
 }
 
 std::vector<SceneObject*> StorageDisplayQuantity::Palette(const ResourceStorage& storage) const {
-    const char* key = CraftLevelKey(storage.Type());
+    const char* key = StorageCraftLevelKey(storage.Type());
     const int level = key ? Prefs::GetInt(key, 0) : 0;
     std::vector<SceneObject*> palette;
     const std::vector<Ref<SceneObject>>* lists[] = {&_listModels1lvl, &_listModels2lvl, &_listModels3lvl};

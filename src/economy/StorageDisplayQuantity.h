@@ -5,6 +5,10 @@
 #include "platform/scene/Component.h"
 
 class ResourceStorage;
+enum class ResourceType : int;
+
+/// The saved level, by the craft's name, of the main storage of `type`; null for none.
+const char* StorageCraftLevelKey(ResourceType type);
 
 /// Stacks of resource models on a storage building that follow the storage's fill share. Which lists are in the
 /// palette follows the level of the storage's craft.

@@ -4,21 +4,11 @@
 
 #include "economy/ResourceStorage.h"
 #include "economy/ResourceStorageForester.h"
+#include "economy/StorageDisplayQuantity.h"
 #include "platform/core/Math.h"
 #include "platform/storage/Prefs.h"
 
 namespace {
-
-const char* CraftLevelKey(ResourceType type) {
-    switch (type) {
-        case ResourceType::Tree: return "craft_lvl_tree_storage";
-        case ResourceType::Stone: return "craft_lvl_stone_storage";
-        case ResourceType::Food: return "craft_lvl_food_storage";
-        case ResourceType::Iron: return "craft_lvl_iron_storage";
-        case ResourceType::None: break;
-    }
-    return nullptr;
-}
 
 void Show(SceneObject* model, bool shown) {
     if (model) model->SetActive(shown);
@@ -37,7 +27,7 @@ void StorageDisplayQuantityForester::OnDisable() {
 }
 
 std::vector<SceneObject*> StorageDisplayQuantityForester::Palette() const {
-    const char* key = CraftLevelKey(_resourceStorage->Type());
+    const char* key = StorageCraftLevelKey(_resourceStorage->Type());
     const int level = key ? Prefs::GetInt(key, 0) : 0;
     std::vector<SceneObject*> palette;
     const std::vector<Ref<SceneObject>>* lists[] = {&_listModels1lvl, &_listModels2lvl, &_listModels3lvl};

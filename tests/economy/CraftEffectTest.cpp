@@ -26,38 +26,13 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "services/TutorList.h"
+#include "support/CraftNames.h"
 #include "support/EngineTest.h"
 #include "support/Workers.h"
 
 namespace {
 
-// The craft table's names in id order.
-const std::array<std::string, 26> kCrafts{"workbench",
-                                          "tool_axe",
-                                          "tool_pickaxe",
-                                          "tree_storage",
-                                          "food_storage",
-                                          "equipment_backpack",
-                                          "stone_storage",
-                                          "weapon_club",
-                                          "far_tower_0",
-                                          "tool_strong_axe",
-                                          "tool_strong_pickaxe",
-                                          "pier",
-                                          "tool_rod",
-                                          "jacket",
-                                          "far_tower_1",
-                                          "tool_ore_pickaxe",
-                                          "iron_storage",
-                                          "farm",
-                                          "bridge",
-                                          "weapon_sword",
-                                          "far_tower_2",
-                                          "end_portal",
-                                          "unique_forester",
-                                          "unique_copter",
-                                          "unique_lighthouse",
-                                          "unique_pyramid"};
+const auto& kCrafts = kCraftNames;
 
 int IdOf(const std::string& name) {
     for (std::size_t id = 0; id < kCrafts.size(); ++id)

@@ -10,6 +10,7 @@
 #include "frame/FadingManager.h"
 #include "frame/InstanceCollection.h"
 #include "platform/storage/Prefs.h"
+#include "support/CraftNames.h"
 #include "support/GameSceneTest.h"
 
 namespace {
@@ -24,32 +25,7 @@ protected:
 };
 
 TEST_F(IslandCrafts, TheTableHasTheCraftsInTheirOrderEachWithItsOwnSite) {
-    const std::vector<std::string> names = {"workbench",
-                                            "tool_axe",
-                                            "tool_pickaxe",
-                                            "tree_storage",
-                                            "food_storage",
-                                            "equipment_backpack",
-                                            "stone_storage",
-                                            "weapon_club",
-                                            "far_tower_0",
-                                            "tool_strong_axe",
-                                            "tool_strong_pickaxe",
-                                            "pier",
-                                            "tool_rod",
-                                            "jacket",
-                                            "far_tower_1",
-                                            "tool_ore_pickaxe",
-                                            "iron_storage",
-                                            "farm",
-                                            "bridge",
-                                            "weapon_sword",
-                                            "far_tower_2",
-                                            "end_portal",
-                                            "unique_forester",
-                                            "unique_copter",
-                                            "unique_lighthouse",
-                                            "unique_pyramid"};
+    const std::vector<std::string> names(kCraftNames.begin(), kCraftNames.end());
     ASSERT_EQ(Table().size(), names.size());
     EXPECT_EQ(Crafts().UniqueCraftAfter(), 22);
     std::set<const BuildingBase*> sites;
