@@ -12,4 +12,6 @@ public:
     void ChangeState(StateKind /*kind*/, bool /*exitFromPrevious*/) {}
     // A raider at a storage stops plundering it and runs off; comes with the raiders.
     void StopSubtractingStorage() {}
+    /// Guards a captive; comes with the enemies.
+    bool IsGuarding = false;
 };
