@@ -1,9 +1,12 @@
+#include <string>
 #include <vector>
 
 #include "combat/Enemy.h"
 #include "combat/EnemyContainer.h"
 #include "combat/Raid.h"
 #include "combat/RaidContainer.h"
+#include "economy/ResourceStorage.h"
+#include "economy/ResourceType.h"
 #include "frame/FadingManager.h"
 #include "frame/InstanceCollection.h"
 #include "platform/storage/Prefs.h"
@@ -123,6 +126,36 @@ TEST_F(RaidRun, TheNextRaidReusesTheBodiesAndGoesOnWithThePoints) {
     EXPECT_TRUE(first.IsAlive && first.Object().IsActiveSelf());
     EXPECT_LT(first.Position().x, 0) << "the second spawn point";
     EXPECT_LT(first.RaidPoint().z, 0) << "the second rally point";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaidRun, EachStorageWithSomethingToLoseGetsThreeRaidersInTurnAndTheRestRally) {
+    Build(0);
+    const ResourceType types[] = {ResourceType::Tree, ResourceType::Stone, ResourceType::Food, ResourceType::Iron};
+    const int stocks[] = {20, 0, 20, 20};
+    std::vector<ResourceStorage*> storages;
+    for (int i = 0; i < 4; ++i) {
+        const std::string name(ResourceTypeName(types[i]));
+        Prefs::SetInt(ResourceStorage::kAmountKeyPrefix + name, stocks[i]);
+        Prefs::SetInt(ResourceStorage::kMaxAmountKeyPrefix + name, 50);
+        SceneObject& object = Root().AddChild(name + " storage");
+        object.SetActive(false);
+        ResourceStorage& storage = object.Add<ResourceStorage>();
+        storage._type = types[i];
+        object.SetActive(true);
+        storages.push_back(&storage);
+        raids->_storages.emplace_back(storage);
+    }
+    Step();
+    raids->StartRaid(0);
+    std::vector<ResourceStorage*> handed;
+    for (int i = 0; i < 10; ++i) handed.push_back(raids->GetStorageToRaid(nullptr));
+    const std::vector<ResourceStorage*> expected = {storages[0], storages[2], storages[3], storages[0], storages[2],
+                                                    storages[3], storages[0], storages[2], storages[3], nullptr};
+    EXPECT_EQ(handed, expected) << "the empty stone storage is passed over";
 }
 
 }  // namespace
