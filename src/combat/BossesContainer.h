@@ -3,6 +3,7 @@
 #include "events/EventContainer.h"
 
 class Point;
+enum class InteractiveEvent : int;
 
 /// The boss fights' event site.
 class BossesContainer : public EventContainer {
@@ -14,4 +15,6 @@ public:
     Point* GetEventPoint() { return nullptr; }
     // The boss has died; comes with the bosses.
     void BossDead() {}
+    // Starts the boss fight of that territory level; comes with the bosses.
+    void ActivateEvent(InteractiveEvent /*kind*/, int /*level*/, bool /*isAlive*/) {}
 };

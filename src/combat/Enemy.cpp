@@ -206,7 +206,7 @@ void Enemy::EnableToFight() {
     EnableToSearch = true;
 }
 
-void Enemy::GoToRaid(RaidContainer* raidContainer, Vec3 runPoint, float subtractingDelay) {
+void Enemy::GoToRaid(RaidContainer& raidContainer, Vec3 runPoint, float subtractingDelay) {
     const int damage = _stats ? _stats->CurrentDamage() : Damage;
     const int health = _stats ? _stats->CurrentHealth() : DefaultHealth;
     InitFighter(damage, health, *this, false);
@@ -214,7 +214,7 @@ void Enemy::GoToRaid(RaidContainer* raidContainer, Vec3 runPoint, float subtract
     const int a = Random::IntInclusive(-2, 1);
     const int b = Random::IntInclusive(-2, 1);
     const Vec3 moved = runPoint + Vec3{static_cast<float>(a), 0, static_cast<float>(b)};
-    if (auto* raiding = GetState<RaidingBaseEnemyState>()) raiding->InitState(raidContainer, moved, subtractingDelay);
+    if (auto* raiding = GetState<RaidingBaseEnemyState>()) raiding->InitState(&raidContainer, moved, subtractingDelay);
     Target = nullptr;
     IsAlive = true;
     EnableToSearch = true;

@@ -91,6 +91,7 @@ public:
     FightEnemyState* FightState() const;
     EventContainer* BossEventContainer() const { return _bossEventContainer; }
     NavAgent* Agent() const { return _agent; }
+    Pool<Enemy>* EnemiesPool() const { return _enemiesPool; }
 
     /// Set-up when the object is made, and again at each take by a raid; builds fresh states and a fresh switcher.
     void Init(Pool<Enemy>* pool);
@@ -104,7 +105,7 @@ public:
     /// Unbinds the boss state 1 s later in real time.
     void StopBossState();
     void EnableToFight();
-    void GoToRaid(RaidContainer* raidContainer, Vec3 runPoint, float subtractingDelay);
+    void GoToRaid(RaidContainer& raidContainer, Vec3 runPoint, float subtractingDelay);
     void CalculateRaidMovePoint();
     void StopSubtractingStorage();
     void AddAction(const std::string& action);

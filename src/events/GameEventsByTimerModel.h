@@ -17,6 +17,6 @@ public:
     void InitFirstEvent();
     /// Starts the tutorial's scripted rescue.
     void SetFirstEvent();
-    // Gives the characters their speed back after a boss fight; comes with the timed events.
+    // Gives the characters back their speed boost at an event's end; comes with the timed events.
     void EnableSpeedAfter() {}
 };
