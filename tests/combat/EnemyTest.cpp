@@ -144,6 +144,29 @@ TEST_F(EnemyLife, DiesOnceAndIsReusedFromItsPoolWithOneBindingOfEach) {
     EXPECT_EQ(taken, 3);
 }
 
+TEST_F(EnemyLife, AVanishedEnemyInAZoneComesBackWithoutItsZoneTicks) {
+    Enemy& enemy = Spawn();
+    enemy.EnterToFade(1, 2);
+    RunFor(2.1f);
+    EXPECT_EQ(enemy.CurrentHealth, 5);
+    enemy.FastDead();
+    EXPECT_TRUE(pool.IsFree(enemy));
+    EXPECT_EQ(enemy.OnTakeDamageViaZone.Count(), 0);
+
+    Enemy& again = Spawn();
+    ASSERT_EQ(&again, &enemy);
+    RunFor(4.1f);
+    EXPECT_EQ(again.CurrentHealth, 6);
+    again.EnterToFade(1, 2);
+    RunFor(1.9f);
+    EXPECT_EQ(again.CurrentHealth, 6);
+    RunFor(0.2f);
+    EXPECT_EQ(again.CurrentHealth, 5);
+    again.ExitFromFade();
+    RunFor(4);
+    EXPECT_EQ(again.CurrentHealth, 5);
+}
+
 TEST_F(EnemyLife, AShownBossAndAHiddenWandererShownAgainStillChase) {
     Enemy& enemy = Spawn();
     enemy.Object().SetActive(false);
