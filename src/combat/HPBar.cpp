@@ -94,6 +94,7 @@ void HPBar::EnableBar(bool state) {
     if (_isBoss) {
         // At once, and never out again. The fill comes in with the frame: a frame alone would hide the boss's health.
         if (!state) return;
+        Object().SetActive(true);
         if (Group* background = _background.Get()) background->_alpha = 1;
         if (Group* fill = _fill.Get()) fill->_alpha = 1;
         return;
