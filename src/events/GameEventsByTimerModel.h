@@ -17,4 +17,6 @@ public:
     void InitFirstEvent();
     /// Starts the tutorial's scripted rescue.
     void SetFirstEvent();
+    // Gives the characters back their speed boost at an event's end; comes with the timed events.
+    void EnableSpeedAfter() {}
 };

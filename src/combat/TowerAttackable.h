@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// A defence tower.
+class TowerAttackable : public Component {
+public:
+    // Stands the tower down after a raid; comes with the towers.
+    void DisableEventTower() {}
+};
