@@ -1,6 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
+
+class Enemy;
+class ParticlePool;
 
 /// The scene's enemies and their spawn groups.
 class EnemyContainer : public Component {
@@ -9,4 +14,12 @@ public:
     void ActivateEventSpawnGroup();
     /// Switches every night group off.
     void DeActivateEventSpawnGroup();
+
+    // What the spells use of the container; these come with the enemy population.
+    // Every enabled enemy except guards.
+    std::vector<Enemy*> ActiveEnemies() const { return {}; }
+    // The bubble spell's targets.
+    std::vector<Enemy*> GetEnemiesForBalloonSell() { return {}; }
+    // The pool of freeze effects.
+    ParticlePool* FreezeSpellParticlePool() const { return nullptr; }
 };
