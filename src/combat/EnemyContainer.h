@@ -14,8 +14,10 @@ public:
     void ActivateEventSpawnGroup();
     /// Switches every night group off.
     void DeActivateEventSpawnGroup();
-
-    // What the spells use of the container; these come with the enemy population.
+    // The enemies shown on the map; filled in with the spawn groups.
+    void AddEnemyToList(Enemy& /*enemy*/) {}
+    void RemoveEnemyFromList(Enemy& /*enemy*/) {}
+    // What the spells use of the container; filled in with the spawn groups.
     // Every enabled enemy except guards.
     std::vector<Enemy*> ActiveEnemies() const { return {}; }
     // The bubble spell's targets.
