@@ -8,6 +8,7 @@
 
 class BossesContainer;
 class Enemy;
+class ParticlePool;
 class RaidContainer;
 
 /// The scene's enemies: the list of those about, the wandering group of the territory's band, the night group while
@@ -33,6 +34,8 @@ public:
     void RemoveEnemyFromList(Enemy& enemy);
     /// The bubble spell's targets: every other living raider of the roll, and half of the other wanderers.
     std::vector<Enemy*> GetEnemiesForBalloonSell();
+    /// The pool of the freeze spell's effects; none until the freeze effect's template is made.
+    ParticlePool* FreezeSpellParticlePool() const { return nullptr; }
     /// No raid runs any more.
     void ResetRaidID() { _currentRaid = -1; }
 

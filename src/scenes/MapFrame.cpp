@@ -53,6 +53,7 @@
 #include "scenes/Hud.h"
 #include "scenes/Interface.h"
 #include "scenes/Loot.h"
+#include "scenes/SpellPanel.h"
 #include "scenes/UpgradeWindows.h"
 #include "services/AllAds.h"
 #include "services/RateUs.h"
@@ -254,6 +255,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     const CraftWindow craftWindow = PutCraftWindow(hud, registry);
     HandCraftWindowTo(crafts, craftWindow);
     const UpgradeWindows upgradeWindows = PutUpgradeWindows(assembly, hud, registry);
+    PutSpellPanel(hud, registry);
 
     SceneObject& location = root.AddChild("location");
     LoadNextLocation& switcher = location.Add<LoadNextLocation>();
