@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// A defence tower.
+class TowerAttackable : public Component {
+public:
+    // Switches the crystal's tower on for a raid; comes with the towers.
+    void EnableEventTower() {}
+};
