@@ -53,6 +53,8 @@ class BossesContainer : public EventContainer {
 public:
     /// Index into the bosses of the one in turn.
     static constexpr const char* CurrentBossPrefab = "current_boss_prefab";
+    /// 1 while a boss that has not been killed is pending; written by the scheduler and the boss's death.
+    static constexpr const char* kBossAliveKey = "BossAlive";
 
     // Set by the scene.
     float _deactivateBossDelay = 5;  // seconds a surviving boss stays in the world after the characters have lost

@@ -59,7 +59,7 @@ void ReReadSpeed() {
 
 // The chooser.
 
-void EventsAccessable::OnStart() { Prefs::SetInt(BossAlive, 0); }
+void EventsAccessable::OnStart() { Prefs::SetInt(BossesContainer::kBossAliveKey, 0); }
 
 std::shared_ptr<EventInrormaition> EventsAccessable::CallRandomEvent() {
     bool rescueOpen = false;
@@ -67,7 +67,7 @@ std::shared_ptr<EventInrormaition> EventsAccessable::CallRandomEvent() {
         const std::string n = std::to_string(slot);
         if (Prefs::GetInt(CanSaveChar + n, 0) == 1 && Prefs::GetInt(CharacterSavedId + n, 0) == 0) rescueOpen = true;
     }
-    const bool bossAlive = Prefs::GetInt(BossAlive, 0) == 1;
+    const bool bossAlive = Prefs::GetInt(BossesContainer::kBossAliveKey, 0) == 1;
     std::vector<EventList> candidates;
     _currentEvent.reset();
     if (rescueOpen) {
@@ -148,7 +148,7 @@ void GameEventsByTimerModel::RunTimerForEvent() {
             if (screens) screens->TurnOnBossMode();
             if (analytics) analytics->TimerEvent("boss");
             AnalyticsBoss(level);
-            Prefs::SetInt(EventsAccessable::BossAlive, 1);
+            Prefs::SetInt(BossesContainer::kBossAliveKey, 1);
             DisableSpeedForEvent();
             BossesContainer* bosses = _bossesContainer;
             started = bosses && bosses->HasParticipants();
@@ -181,7 +181,7 @@ void GameEventsByTimerModel::EndEventWithoutParticipants() {
 }
 
 void GameEventsByTimerModel::AnalyticsBoss(int level) {
-    if (Prefs::GetInt(EventsAccessable::BossAlive, 0) == 1) {
+    if (Prefs::GetInt(BossesContainer::kBossAliveKey, 0) == 1) {
         ++_bossTries;
     } else {
         _bossTries = 0;

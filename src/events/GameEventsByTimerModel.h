@@ -28,7 +28,6 @@ class EventsAccessable : public Component {
 public:
     static constexpr const char* CanSaveChar = "CAN_SAVE_CHARACTER_";
     static constexpr const char* CharacterSavedId = "IsCharacterSavedId_";
-    static constexpr const char* BossAlive = "BossAlive";
     static constexpr int kRescueSlots = 3;
 
     std::shared_ptr<EventInrormaition> CallRandomEvent();

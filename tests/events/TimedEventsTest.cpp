@@ -34,12 +34,12 @@ protected:
 };
 
 TEST_F(TimedEvents, TheChooserPutsARescueFirstBringsASurvivingBossBackAndAlternatesRaidAndBoss) {
-    EXPECT_EQ(Prefs::GetInt(EventsAccessable::BossAlive, -1), 0);  // cleared at the start
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::kBossAliveKey, -1), 0);  // cleared at the start
 
     // A slot whose captive is already saved is not open; an open one wins over everything.
     Prefs::SetInt("CAN_SAVE_CHARACTER_1", 1);
     Prefs::SetInt("IsCharacterSavedId_1", 1);
-    Prefs::SetInt(EventsAccessable::BossAlive, 1);
+    Prefs::SetInt(BossesContainer::kBossAliveKey, 1);
     EXPECT_EQ(Choose(), EventList::Boss);
     Prefs::SetInt("CAN_SAVE_CHARACTER_2", 1);
     EXPECT_EQ(Choose(), EventList::Rescue);
@@ -49,7 +49,7 @@ TEST_F(TimedEvents, TheChooserPutsARescueFirstBringsASurvivingBossBackAndAlterna
     EXPECT_EQ(Choose(), EventList::Boss);
     EXPECT_EQ(Choose(), EventList::Boss);
     // After a boss a raid, after a raid a boss.
-    Prefs::SetInt(EventsAccessable::BossAlive, 0);
+    Prefs::SetInt(BossesContainer::kBossAliveKey, 0);
     EXPECT_EQ(Choose(), EventList::Raid);
     EXPECT_EQ(Choose(), EventList::Boss);
     EXPECT_EQ(Choose(), EventList::Raid);
@@ -85,7 +85,7 @@ TEST_F(TimedEvents, TheCountdownShowsTheTitleInTheLastTwoMinutesAndDropsItOutsid
     model->ChangeTimerView(60);
     EXPECT_EQ(text.Value(), "");
 
-    Prefs::SetInt(EventsAccessable::BossAlive, 1);
+    Prefs::SetInt(BossesContainer::kBossAliveKey, 1);
     model->DefineNextEvent();
     model->EventShowTimer();
     struct Case {
@@ -126,7 +126,7 @@ TEST_F(TimedEvents, ABossEventWithNobodyToFightGivesTheScreenBackAndHidesTheBoss
     model->_bossesContainer = &bosses;
     Step();
 
-    Prefs::SetInt(EventsAccessable::BossAlive, 1);
+    Prefs::SetInt(BossesContainer::kBossAliveKey, 1);
     model->DefineNextEvent();
     ASSERT_EQ(model->CurrentEvent()->CurrentEvent, EventList::Boss);
     // The boss container's start comes from the enemy population; here it is started by hand as that would.
