@@ -12,4 +12,6 @@ public:
     void ChangeState(StateKind /*kind*/, bool /*exitFromPrevious*/) {}
     // A raider at a storage stops plundering it and runs off; comes with the raiders.
     void StopSubtractingStorage() {}
+    // A tower's hit: takes the damage from the health; the damage effects come with the enemies.
+    void TakeDamageByTower(int damage) { CurrentHealth -= damage; }
 };
