@@ -14,4 +14,6 @@ public:
     void PrepareForRaid() {}
     // Leaves base guarding for its patrol; comes with the golem.
     void StopRaid() {}
+    /// Running back to its raid point, when it takes up no fight; comes with the golem.
+    bool IsRunToRaid = false;
 };

@@ -17,4 +17,6 @@ public:
     void InitFirstEvent();
     /// Starts the tutorial's scripted rescue.
     void SetFirstEvent();
+    // Gives the characters their speed back after a boss fight; comes with the timed events.
+    void EnableSpeedAfter() {}
 };

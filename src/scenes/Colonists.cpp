@@ -55,12 +55,14 @@
 #include "scenes/Effects.h"
 #include "scenes/Emojis.h"
 #include "scenes/Gathering.h"
+#include "scenes/HealthBars.h"
 #include "scenes/Interface.h"
 
 namespace {
 
 constexpr const char* kController = "worker";
 constexpr float kBubbleLift = 2.7f;  // metres above the feet: over the hat
+constexpr float kHealthBarLift = 2.2f;  // metres above the feet: between the head and the bubble
 constexpr int kShownUnits = 9;       // carried units a backpack can show at most
 
 Vec3 OnGround(Vec2 at, float height = 0) { return {at.x, height, at.y}; }
@@ -225,6 +227,7 @@ Character& BuildColonist(SceneObject& parent, const Person& person) {
     SceneObject& reach = object.AddChild("fight reach");
     reach.Add<SphereCollider>(0.9f, Vec3{0, 0.6f, 0}, true).SetLayer(Layers::Index("fight"));
     reach.Add<FightStartCollider>();
+    BuildHealthBar(object, kHealthBarLift);
     PutMarkers(object, character);
     BuildSpeechBubble(object, kBubbleLift);
     object.AddChild("phrases").Add<UpgradePanelPhrases>()._randomPhrases = Variants(person.remarks);

@@ -5,6 +5,7 @@
 
 #include "combat/Bullet.h"
 #include "combat/Enemy.h"
+#include "combat/EnemyMover.h"
 #include "combat/TowerAttackable.h"
 #include "economy/BuffsForGems.h"
 #include "economy/BuildingBase.h"
@@ -72,9 +73,11 @@ protected:
     Enemy& PutEnemy(Vec3 at) {
         SceneObject& object = world->AddChild("enemy", at);
         object.Add<SphereCollider>(0.75f, Vec3{0, 0.75f, 0}, true);
+        object.Add<EnemyMover>();
         Enemy& enemy = object.Add<Enemy>();
         object.AddChild("sight").Add<SphereCollider>(5.0f, Vec3{0, 0.6f, 0}, true);
         object.SetActive(true);
+        enemy.Init(nullptr);
         enemy.CurrentHealth = kStartHealth;
         return enemy;
     }
