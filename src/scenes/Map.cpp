@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/TowerAttackable.h"
 #include "frame/CrystalBob.h"
+#include "frame/InstanceCollection.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Content.h"
 #include "platform/core/Random.h"
@@ -21,6 +23,7 @@
 #include "scenes/Forester.h"
 #include "scenes/Gathering.h"
 #include "scenes/MapFrame.h"
+#include "scenes/Towers.h"
 
 namespace {
 
@@ -166,5 +169,8 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
+    // Before the frame: its territory manager numbers the towers' zones with the others.
+    TowerAttackable& crystalTower = PutTowers(root, crafts);
     PutMapFrame(assembly, map, world, colonists, crafts);
+    root.FindInChildren<InstanceCollection>(true)->_towerCrystal = &crystalTower;
 }
