@@ -26,7 +26,7 @@ namespace {
 constexpr float kZoneObjectScale = 10;
 // Metres: a shot's own reach, and its glow.
 constexpr float kBulletRadius = 0.3f;
-constexpr float kBulletGlow = 0.6f;
+constexpr float kBulletGlow = 1.1f;
 constexpr Color kFarGlow = Color::Hex(0xFFB347);
 constexpr Color kCrystalGlow = Color::Hex(0x7CC8FF);
 
@@ -40,7 +40,7 @@ Template<Bullet> BulletTemplate(bool crystal) {
     return [crystal](SceneObject& parent) -> Bullet& {
         SceneObject& shot = parent.AddHiddenChild(crystal ? "crystal bullet" : "bullet");
         shot.Add<SphereCollider>(kBulletRadius, Vec3{0}, true).SetLayer(Layers::Index("zone"));
-        shot.Add<Glow>(kBulletGlow, crystal ? kCrystalGlow : kFarGlow, 0.9f);
+        shot.Add<Glow>(kBulletGlow, crystal ? kCrystalGlow : kFarGlow, 1.3f);
         shot.AddChild("trail").Add<ParticleEffect>(Effect(crystal ? "crystal trail" : "tower trail"), true);
         Bullet& bullet = shot.Add<Bullet>();
         bullet._crystalBullet = crystal;
