@@ -310,6 +310,8 @@ void Enemy::StopSubtractingHealth() {
 void Enemy::LeaveStates() {
     // A body reused from its pool must carry no binding of its last life into the next.
     if (BaseState* current = CurrentState()) current->Exit();
+    // The task a fight paused (a raider's plunder) lets go of its storage and its loot too.
+    if (_previousState && _previousState != CurrentState()) _previousState->Exit();
     if (FightEnemyState* fight = FightState()) {
         fight->ExitFromSafeZone();
         if (fight != CurrentState()) fight->Exit();
