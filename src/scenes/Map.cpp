@@ -22,6 +22,7 @@
 #include "scenes/Crafts.h"
 #include "scenes/Forester.h"
 #include "scenes/Gathering.h"
+#include "scenes/Golem.h"
 #include "scenes/MapFrame.h"
 #include "scenes/Towers.h"
 
@@ -155,7 +156,7 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot", "forester"});
+                   "gathering", "navigation", "colonists", "loot", "forester", "golem"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -172,5 +173,7 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     // Before the frame: its territory manager numbers the towers' zones with the others.
     TowerAttackable& crystalTower = PutTowers(root, crafts);
     PutMapFrame(assembly, map, world, colonists, crafts);
-    root.FindInChildren<InstanceCollection>(true)->_towerCrystal = &crystalTower;
+    InstanceCollection& registry = *root.FindInChildren<InstanceCollection>(true);
+    registry._towerCrystal = &crystalTower;
+    PutGolem(root, map["golem"], registry);
 }
