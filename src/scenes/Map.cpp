@@ -18,6 +18,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
+#include "scenes/Bosses.h"
 #include "scenes/Colonists.h"
 #include "scenes/Crafts.h"
 #include "scenes/Forester.h"
@@ -166,11 +167,14 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     const Colonists colonists = PutColonists(root, map["colonists"], world);
     CraftManager& crafts = PutCrafts(root, world, footprints);
     PutForester(root, map["forester"], map["gathering"], crafts, centre, lit, footprints);
+    KeepBossGroundsClear(footprints);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
     // Before the frame: its territory manager numbers the towers' zones with the others.
     TowerAttackable& crystalTower = PutTowers(root, crafts);
     PutMapFrame(assembly, map, world, colonists, crafts);
-    root.FindInChildren<InstanceCollection>(true)->_towerCrystal = &crystalTower;
+    InstanceCollection& registry = *root.FindInChildren<InstanceCollection>(true);
+    registry._towerCrystal = &crystalTower;
+    PutBosses(root, registry, centre);
 }
