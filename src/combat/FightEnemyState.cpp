@@ -153,7 +153,11 @@ void FightEnemyState::Reached() {
         return;
     }
     const FightStartCollider* reach = _fightCollider;
-    if (reach && reach->IsEntered) return;
+    if (reach && reach->IsEntered) {
+        // The arrival stood the mover down, and with it the swing begun at the contact: take it up again.
+        _enemy.StartHitting();
+        return;
+    }
     // Arrived where the target was without touching it: run on to where it is now.
     _enemy.RunToFightTarget(_enemy.Target->Position());
 }

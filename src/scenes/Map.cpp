@@ -20,6 +20,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
+#include "scenes/Bosses.h"
 #include "scenes/Colonists.h"
 #include "scenes/Crafts.h"
 #include "scenes/Enemies.h"
@@ -170,6 +171,7 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     const Colonists colonists = PutColonists(root, map["colonists"], world);
     CraftManager& crafts = PutCrafts(root, world, footprints);
     PutForester(root, map["forester"], map["gathering"], crafts, centre, lit, footprints);
+    KeepBossGroundsClear(footprints);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
@@ -182,5 +184,6 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
         PutEnemies(root, map["enemies"], map["colonists"]["raidPoints"], world.storages->GetAllItems());
     registry._enemyContainer = &enemies;
     enemies.Object().SetActive(true);
+    PutBosses(root, registry, centre);
     PutGolem(root, map["golem"], registry);
 }

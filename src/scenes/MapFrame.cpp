@@ -43,6 +43,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/Bosses.h"
 #include "scenes/CharacterWindow.h"
 #include "scenes/Colonists.h"
 #include "scenes/CraftEffects.h"
@@ -274,6 +275,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     registry._craftManager = &crafts;
     registry._characterStats = world.stats;
     RegisterColonists(colonists, registry);
+    PutTimedEvents(root, hud, registry);
     CraftEffect& craftEffects = PutCraftEffects(root, map["craftEffects"], registry, territory, exit.window);
     craftEffects._boostBtn = &upgradeWindows.buffButton;
     craftEffects._bntCharacterUpgrades = &upgradeWindows.upgradeButton;

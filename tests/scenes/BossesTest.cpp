@@ -1,0 +1,232 @@
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "characters/BuildState.h"
+#include "characters/Character.h"
+#include "characters/CharacterStats.h"
+#include "characters/CharactersContainer.h"
+#include "characters/CollectState.h"
+#include "characters/IdleState.h"
+#include "characters/UnloadingState.h"
+#include "combat/BossesContainer.h"
+#include "combat/Enemy.h"
+#include "combat/EnemyContainer.h"
+#include "combat/RaidBossState.h"
+#include "combat/SpellAction.h"
+#include "economy/CollectableResource.h"
+#include "events/GameEventsByTimerModel.h"
+#include "frame/CanvasUIScreens.h"
+#include "frame/DayNightModel.h"
+#include "frame/InstanceCollection.h"
+#include "frame/OpenCloseSelf.h"
+#include "platform/render/Render.h"
+#include "platform/storage/Prefs.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
+#include "services/TutorList.h"
+#include "support/GameSceneTest.h"
+
+namespace {
+
+// The main zone at its full size: its start and every territory level's growth, in metres, and its enemy ring's margin.
+constexpr float kFullZone = 11.3f + 4 * 2.5f + 5 * 2.f;
+constexpr float kRingMargin = 1.5f;
+
+/// The island after the tutorial, its workers at work; the boss fight is started as the day-night clock starts it.
+class IslandBoss : public GameSceneTest {
+protected:
+    void SetUp() override {
+        Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
+        Prefs::SetInt(CharacterStats::kCharactersCountKey, 3);
+        Load("map_1");
+        RunFor(3);
+        registry = InstanceCollection::Instance.Get();
+        ASSERT_NE(registry, nullptr);
+        ASSERT_NE(registry->GameEvents(), nullptr);
+        ASSERT_NE(registry->EnemyContainer(), nullptr);
+        bosses = registry->EnemyContainer()->_bossesContainer.Get();
+        ASSERT_NE(bosses, nullptr);
+        for (Character* worker :
+             registry->CharactersContainer()->GetActiveCharacters(SpellAction::Null, true).ToVector())
+            workers.push_back(worker);
+        ASSERT_EQ(workers.size(), 3u);
+    }
+
+    /// A boss is chosen, announced and started by the scheduler.
+    void StartBossFight() {
+        GameEventsByTimerModel& scheduler = *registry->GameEvents();
+        // A boss that survived comes back with certainty; the fight itself is a fresh one.
+        Prefs::SetInt(BossesContainer::kBossAliveKey, 1);
+        scheduler.DefineNextEvent();
+        Prefs::SetInt(BossesContainer::kBossAliveKey, 0);
+        ASSERT_EQ(scheduler.CurrentEvent()->CurrentEvent, EventList::Boss);
+        scheduler.RunTimerForEvent();
+        ASSERT_NE(bosses->CurrentBoss(), nullptr);
+    }
+
+    /// Every row of the strength table, for a fight whose end the test chooses.
+    void SetStrength(int damage, int health) {
+        for (BossProperties& row : bosses->_properties) {
+            row.Damage = damage;
+            row.Health = health;
+        }
+    }
+
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (float passed = 0; passed < seconds; passed += 0.1f) {
+            if (done()) return true;
+            RunFor(0.1f);
+        }
+        return done();
+    }
+
+    bool InBossFight(const Character& worker) const {
+        return worker.CurrentState() == worker.GetState(KindOf<RaidBossState>());
+    }
+    static bool AtWork(const Character& worker) {
+        const BaseState* state = worker.CurrentState();
+        return worker.IsEnableToContinueTask &&
+               (state == worker.GetState(KindOf<CollectState>()) ||
+                state == worker.GetState(KindOf<UnloadingState>()) || state == worker.GetState(KindOf<BuildState>()) ||
+                state == worker.GetState(KindOf<IdleState>()));
+    }
+
+    /// After the fight: the screen and the camera are the normal ones and every worker goes back to its work.
+    void ExpectTheColonyBackAtWork() {
+        EXPECT_EQ(registry->CanvasUIScreens()->GetCanvasMode(), CanvasMode::NormalMode);
+        EXPECT_TRUE(Root().FindDescendant("hud")->IsActive());
+        for (Character* worker : workers) EXPECT_FALSE(InBossFight(*worker)) << worker->Object().Name();
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                for (Character* worker : workers)
+                    if (!AtWork(*worker)) return false;
+                return true;
+            },
+            40))
+            << "every worker goes back to work";
+    }
+
+    InstanceCollection* registry = nullptr;
+    BossesContainer* bosses = nullptr;
+    std::vector<Character*> workers;
+};
+
+TEST_F(IslandBoss, ThreeBossesStandInTheMistBeyondTheFullZoneWithTheirPointsInSight) {
+    ASSERT_EQ(bosses->_bosses.size(), 3u);
+    for (int level = 1; level <= 10; ++level) {
+        const BossProperties* row = bosses->PropertiesFor(level);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Lvl, level) << "each level has a row of its own";
+    }
+    for (const BossElement& element : bosses->_bosses) {
+        SCOPED_TRACE(element.Name);
+        const Enemy& boss = *element.Boss;
+        EXPECT_FALSE(boss.Object().IsActive()) << "hidden until its fight";
+        EXPECT_FALSE(element.Name.empty());
+        const Vec3 at = boss.Object().Position();
+        // The body's reach is a metre round its centre.
+        EXPECT_GT(Length(Vec2{at.x, at.z}) - 1, kFullZone + kRingMargin);
+        ASSERT_NE(element.CharacterPoints.Get(), nullptr);
+        ASSERT_NE(element.AssemblePoints.Get(), nullptr);
+        EXPECT_GE(element.CharacterPoints->Points().size(), 3u);
+        for (const Ref<Point>& point : element.CharacterPoints->Points()) {
+            EXPECT_LT(Distance(point->Object().Position(), at), 4.f) << "a worker's sight reaches the boss from it";
+            EXPECT_EQ(point->LookAtPoint(), &boss.Object());
+        }
+        for (const Ref<Point>& point : element.AssemblePoints->Points()) {
+            EXPECT_LT(Length(point->Object().Position()), Length(at)) << "assembled between the camp and the boss";
+        }
+    }
+}
+
+TEST_F(IslandBoss, AWonFightSendsEveryWorkerBackAndTheNextBossIsInTurn) {
+    SetStrength(1, 4);
+    StartBossFight();
+    Enemy& boss = *bosses->CurrentBoss();
+    EXPECT_EQ(registry->CanvasUIScreens()->GetCanvasMode(), CanvasMode::HideMode);
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::kBossAliveKey), 1);
+    for (Character* worker : workers) EXPECT_TRUE(InBossFight(*worker));
+
+    ASSERT_TRUE(RunUntil([&] { return !boss.Object().IsActive(); }, 120)) << "the band walks out and beats the boss";
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::kBossAliveKey), 0);
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::CurrentBossPrefab), 1);
+    EXPECT_EQ(bosses->CurrentBoss(), nullptr);
+    ExpectTheColonyBackAtWork();
+}
+
+TEST_F(IslandBoss, ALostFightLeavesTheBossPendingWithTheSameBossInTurn) {
+    SetStrength(100, 100000);
+    StartBossFight();
+    Enemy& boss = *bosses->CurrentBoss();
+    ASSERT_TRUE(RunUntil([&] { return !boss.Object().IsActive(); }, 150)) << "the boss beats the band, then goes";
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::kBossAliveKey), 1);
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::CurrentBossPrefab, 0), 0);
+    EXPECT_EQ(bosses->CurrentBossPrefabID(), 0);
+    EXPECT_LT(boss.CurrentHealth, 100000) << "it comes back with what it has left";
+    ExpectTheColonyBackAtWork();
+}
+
+TEST_F(IslandBoss, TheFightsInTurnAtNight) {
+    if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
+    Render::SetOverlay([] { Ui::Draw(); });
+    SetStrength(1, 6);
+    for (int turn = 0; turn < 3; ++turn) {
+        SCOPED_TRACE("boss " + std::to_string(turn));
+        Render::SetEnvironment(Environment::Night());
+        StartBossFight();
+        Enemy& boss = *bosses->CurrentBoss();
+        EXPECT_EQ(&boss, bosses->_bosses[static_cast<std::size_t>(turn)].Boss.Get());
+        ASSERT_TRUE(RunUntil([&] { return boss.IsAlive; }, 60)) << "the band has assembled";
+        RunFor(1.5f);
+        Render::DrawFrame();
+        if (const char* folder = std::getenv("QUILLMERE_PICTURES"))
+            Render::SavePng(std::string(folder) + "/boss_" + std::to_string(turn) + "_night.png");
+        EXPECT_GT(Render::Stats().triangles, 10000);
+        ASSERT_TRUE(RunUntil([&] { return !boss.Object().IsActive(); }, 120));
+        RunFor(3);
+    }
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::CurrentBossPrefab), 0) << "the turn has come round";
+    Render::SetOverlay(nullptr);
+}
+
+class IslandTimedEvents : public GameSceneTest {};
+
+TEST_F(IslandTimedEvents, TheClockAnnouncesTheEventOnACountdownThatStaysOverTheHiddenHud) {
+    Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
+    Prefs::SetInt(DayNightModel::kDaysCounterKey, 2);
+    // Five seconds before the announce: the event second is 360 and the announce comes 120 s before it.
+    Prefs::SetInt(DayNightModel::kCurrentTimeKey, 235);
+    // A pending rescue comes first; this map has no captive left to free.
+    Prefs::SetInt(std::string(EventsAccessable::CanSaveChar) + "0", 1);
+    Load("map_1");
+    SceneObject& countdown = *Root().FindDescendant("event countdown");
+    EXPECT_FALSE(countdown.IsActive());
+    RunFor(7);
+    ASSERT_TRUE(countdown.IsActive());
+    const std::string& shown = countdown.FindDescendant("text")->Get<Text>().Value();
+    EXPECT_EQ(shown.rfind(Localization::Get("Events/event_nextRescue"), 0), 0u) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 5), "01:59");
+
+    CanvasUIScreens& screens = *InstanceCollection::Instance->CanvasUIScreens();
+    screens.TurnOnBossMode();
+    Step();
+    EXPECT_FALSE(Root().FindDescendant("hud")->IsActive());
+    EXPECT_TRUE(countdown.IsActive()) << "outside the root that the events hide";
+    screens.TurnOnNormalMode();
+    Prefs::SetInt(OpenCloseSelf::kUiIsOpenKey, 1);
+
+    // At the event second the countdown goes; the rescue finds nobody and gives the screen back.
+    // The clock counts a second once at least a second has passed: a little slower than the frames.
+    RunFor(130);
+    EXPECT_FALSE(countdown.IsActive());
+    EXPECT_EQ(Prefs::GetInt(OpenCloseSelf::kUiIsOpenKey), 0) << "the event has run";
+    EXPECT_EQ(screens.GetCanvasMode(), CanvasMode::NormalMode);
+    EXPECT_TRUE(Root().FindDescendant("hud")->IsActive());
+}
+
+}  // namespace
