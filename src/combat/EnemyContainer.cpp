@@ -103,13 +103,16 @@ void EnemyContainer::StartRaid() {
 }
 
 void EnemyContainer::ActivateBoss() {
+    // A map without boss fights has no boss container: there is nothing to call.
+    BossesContainer* bosses = _bossesContainer.Get();
+    if (!bosses) return;
     const int level = TerritoryLevel();
     if (Prefs::GetInt(kBossAliveKey, 0) == 1) {
-        _bossesContainer->ActivateEvent(InteractiveEvent::Boss, _currentBoss, true);
+        bosses->ActivateEvent(InteractiveEvent::Boss, _currentBoss, true);
         return;
     }
     _currentBoss = level;
-    _bossesContainer->ActivateEvent(InteractiveEvent::Boss, level, false);
+    bosses->ActivateEvent(InteractiveEvent::Boss, level, false);
 }
 
 void EnemyContainer::InitSceneEnemy(Enemy& enemy) {

@@ -188,6 +188,15 @@ void RequireJoined(const NavMesh& fight, Vec3 from, Vec3 to, const Data& where) 
     if (path.empty() || Length(path.back() - to) > kJoined) where.Fail("cannot be reached from the storages");
 }
 
+/// A creature that comes out within a boss's sight stands on its fighting ground and falls on the band there.
+void RequireClearOfBosses(Vec3 point, const Data& where) {
+    for (const Data& boss : Content::Load("combat/bosses.yaml").Items("bosses")) {
+        const Vec2 at = boss["at"].Vector2();
+        if (Distance(Vec2{point.x, point.z}, at) <= boss["sight"].Float())
+            where.Fail("a creature would come out on a boss's fighting ground");
+    }
+}
+
 SpawnGroup& PutGroup(SceneObject& parent, const std::string& name, const Data& group, const Creatures& creatures,
                      const NavMesh& fight, const std::vector<ResourceStorage*>& storages) {
     group.AllowOnly({"kinds", "count", "points"});
@@ -206,6 +215,7 @@ SpawnGroup& PutGroup(SceneObject& parent, const std::string& name, const Data& g
     };
     for (const Vec3& point : Points(group["points"], fight)) {
         if (!storages.empty()) RequireJoined(fight, storages.front()->Position(), point, group["points"]);
+        RequireClearOfBosses(point, group["points"]);
         spawnGroup._spawnPoints.emplace_back(&object.AddChild("spawn point", point));
     }
     return spawnGroup;

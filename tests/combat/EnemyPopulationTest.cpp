@@ -184,6 +184,16 @@ TEST_F(EnemyPopulation, AGroupHiddenBeforeItsSetUpSpawnsNothing) {
     EXPECT_TRUE(group.Enemies().empty());
 }
 
+TEST_F(EnemyPopulation, ABossFightOnAMapWithoutBossesDoesNothing) {
+    Build(3);
+    ASSERT_EQ(container->_bossesContainer.Get(), nullptr);
+    Prefs::SetInt("BossAlive", 1);
+    container->ActivateBoss();
+    Prefs::SetInt("BossAlive", 0);
+    container->ActivateBoss();
+    EXPECT_EQ(container->CurrentRaid(), -1);
+}
+
 TEST_F(EnemyPopulation, EachNightGroupComesOncePerLoad) {
     Build(3);
     container->ActivateEventSpawnGroup();
