@@ -17,10 +17,13 @@
 #include "combat/EnemyContainer.h"
 #include "combat/RaidBossState.h"
 #include "combat/SpellAction.h"
+#include "combat/SpellButtonsContainer.h"
 #include "economy/CollectableResource.h"
 #include "events/GameEventsByTimerModel.h"
+#include "frame/CameraController.h"
 #include "frame/CanvasUIScreens.h"
 #include "frame/DayNightModel.h"
+#include "frame/FadingManager.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
 #include "platform/render/Render.h"
@@ -42,7 +45,7 @@ class IslandBoss : public GameSceneTest {
 protected:
     void SetUp() override {
         Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
-        Prefs::SetInt(CharacterStats::kCharactersCountKey, 3);
+        Prefs::SetInt(CharacterStats::kCharactersCountKey, bandSize);
         Load("map_1");
         RunFor(3);
         registry = InstanceCollection::Instance.Get();
@@ -54,7 +57,7 @@ protected:
         for (Character* worker :
              registry->CharactersContainer()->GetActiveCharacters(SpellAction::Null, true).ToVector())
             workers.push_back(worker);
-        ASSERT_EQ(workers.size(), 3u);
+        ASSERT_EQ(static_cast<int>(workers.size()), bandSize);
     }
 
     /// A boss is chosen, announced and started by the scheduler.
@@ -100,6 +103,8 @@ protected:
     void ExpectTheColonyBackAtWork() {
         EXPECT_EQ(registry->CanvasUIScreens()->GetCanvasMode(), CanvasMode::NormalMode);
         EXPECT_TRUE(Root().FindDescendant("hud")->IsActive());
+        EXPECT_FALSE(registry->SpellButtonsContainer()->Object().IsActive()) << "the spell panel goes with the fight";
+        EXPECT_EQ(registry->CameraController()->State(), CameraState::Normal);
         for (Character* worker : workers) EXPECT_FALSE(InBossFight(*worker)) << worker->Object().Name();
         EXPECT_TRUE(RunUntil(
             [&] {
@@ -111,6 +116,7 @@ protected:
             << "every worker goes back to work";
     }
 
+    int bandSize = 3;
     InstanceCollection* registry = nullptr;
     BossesContainer* bosses = nullptr;
     std::vector<Character*> workers;
@@ -151,6 +157,8 @@ TEST_F(IslandBoss, AWonFightSendsEveryWorkerBackAndTheNextBossIsInTurn) {
     EXPECT_EQ(registry->CanvasUIScreens()->GetCanvasMode(), CanvasMode::HideMode);
     EXPECT_EQ(Prefs::GetInt(BossesContainer::kBossAliveKey), 1);
     for (Character* worker : workers) EXPECT_TRUE(InBossFight(*worker));
+    EXPECT_TRUE(registry->SpellButtonsContainer()->Object().IsActive());
+    EXPECT_EQ(registry->CameraController()->State(), CameraState::Follow);
 
     ASSERT_TRUE(RunUntil([&] { return !boss.Object().IsActive(); }, 120)) << "the band walks out and beats the boss";
     EXPECT_EQ(Prefs::GetInt(BossesContainer::kBossAliveKey), 0);
@@ -193,6 +201,29 @@ TEST_F(IslandBoss, TheFightsInTurnAtNight) {
     EXPECT_EQ(Prefs::GetInt(BossesContainer::CurrentBossPrefab), 0) << "the turn has come round";
     Render::SetOverlay(nullptr);
 }
+
+/// The boss of each territory level at its own strength, against a band that grows with the territory.
+class IslandBossAtLevel : public IslandBoss, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Prefs::SetInt(FadingManager::kLevelKey, GetParam());
+        bandSize = 3 + (GetParam() - 1) / 3;
+        IslandBoss::SetUp();
+    }
+};
+
+TEST_P(IslandBossAtLevel, EndsByItselfWonOrLostAndTheColonyGoesBackToWork) {
+    StartBossFight();
+    Enemy& boss = *bosses->CurrentBoss();
+    EXPECT_EQ(boss.DefaultHealth, bosses->PropertiesFor(GetParam())->Health);
+    ASSERT_TRUE(RunUntil([&] { return !boss.Object().IsActive(); }, 240)) << "the fight ends by itself";
+    const bool won = boss.CurrentHealth == 0;
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::kBossAliveKey), won ? 0 : 1);
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::CurrentBossPrefab, 0), won ? 1 : 0);
+    ExpectTheColonyBackAtWork();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, IslandBossAtLevel, testing::Range(1, 11));
 
 class IslandTimedEvents : public GameSceneTest {};
 
