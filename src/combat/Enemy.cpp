@@ -211,8 +211,8 @@ void Enemy::GoToRaid(RaidContainer& raidContainer, Vec3 runPoint, float subtract
     const int health = _stats ? _stats->CurrentHealth() : DefaultHealth;
     InitFighter(damage, health, *this, false);
     ChangeState(KindOf<RaidingBaseEnemyState>(), true);
-    const int a = Random::IntInclusive(-2, 1);
-    const int b = Random::IntInclusive(-2, 1);
+    const int a = Random::IntExclusive(-2, 1);
+    const int b = Random::IntExclusive(-2, 1);
     const Vec3 moved = runPoint + Vec3{static_cast<float>(a), 0, static_cast<float>(b)};
     if (auto* raiding = GetState<RaidingBaseEnemyState>()) raiding->InitState(&raidContainer, moved, subtractingDelay);
     Target = nullptr;
@@ -224,8 +224,8 @@ void Enemy::GoToRaid(RaidContainer& raidContainer, Vec3 runPoint, float subtract
 }
 
 void Enemy::CalculateRaidMovePoint() {
-    const int x = Random::IntInclusive(-4, 3);
-    const int z = Random::IntInclusive(-4, 3);
+    const int x = Random::IntExclusive(-4, 3);
+    const int z = Random::IntExclusive(-4, 3);
     if (EnemyMover* mover = _mover) {
         mover->MoveToPoint(_raidPoint + Vec3{static_cast<float>(x), 0, static_cast<float>(z)}, false);
     }
@@ -310,6 +310,8 @@ void Enemy::StopSubtractingHealth() {
 void Enemy::LeaveStates() {
     // A body reused from its pool must carry no binding of its last life into the next.
     if (BaseState* current = CurrentState()) current->Exit();
+    // The task a fight paused (a raider's plunder) lets go of its storage and its loot too.
+    if (_previousState && _previousState != CurrentState()) _previousState->Exit();
     if (FightEnemyState* fight = FightState()) {
         fight->ExitFromSafeZone();
         if (fight != CurrentState()) fight->Exit();

@@ -16,8 +16,8 @@
 namespace {
 
 constexpr float kSpawnInterval = 0.5f;                     // seconds between two raiders
-constexpr int kSpawnSpreadFrom = -3, kSpawnSpreadEnd = 3;  // metres around a spawn point, upper end left out
-constexpr int kRunSpreadFrom = -2, kRunSpreadEnd = 2;      // metres around a rally point, upper end left out
+constexpr int kSpawnSpreadFrom = -3, kSpawnSpreadEnd = 2;  // metres around a spawn point, upper end left out
+constexpr int kRunSpreadFrom = -2, kRunSpreadEnd = 1;      // metres around a rally point, upper end left out
 constexpr float kDetectionRise = 2;                        // raiders see twice as far as wanderers
 
 Vec3 Spread(Vec3 point, int from, int end) {

@@ -17,6 +17,7 @@
 #include "frame/InstanceCollection.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Content.h"
+#include "platform/core/Errors.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
@@ -158,14 +159,6 @@ std::vector<BossProperties> ReadStrength(const Data& rows) {
     return properties;
 }
 
-/// The map's enemy container, or, on a map that has none, one that holds the bosses alone.
-EnemyContainer& EnemiesOf(SceneObject& root, InstanceCollection& registry) {
-    if (EnemyContainer* enemies = registry._enemyContainer.Get()) return *enemies;
-    EnemyContainer& enemies = root.AddChild("enemies").Add<EnemyContainer>();
-    registry._enemyContainer = enemies;
-    return enemies;
-}
-
 }  // namespace
 
 void KeepBossGroundsClear(Footprints& footprints) {
@@ -195,7 +188,9 @@ BossesContainer& PutBosses(SceneObject& root, InstanceCollection& registry, Vec2
     if (bosses._bosses.empty()) data["bosses"].Fail("a map with boss fights needs a boss");
     bosses._properties = ReadStrength(data["strength"]);
 
-    EnemiesOf(root, registry)._bossesContainer = bosses;
+    EnemyContainer* enemies = registry._enemyContainer.Get();
+    if (!enemies) throw StartError("the bosses are put after the enemy container");
+    enemies->_bossesContainer = bosses;
     if (GameEventsByTimerModel* scheduler = registry._gameEvents.Get()) scheduler->_bossesContainer = bosses;
     return bosses;
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/EnemyContainer.h"
 #include "combat/TowerAttackable.h"
+#include "economy/ResourcesInstance.h"
 #include "frame/CrystalBob.h"
 #include "frame/InstanceCollection.h"
 #include "platform/animation/Animator.h"
@@ -21,6 +23,7 @@
 #include "scenes/Bosses.h"
 #include "scenes/Colonists.h"
 #include "scenes/Crafts.h"
+#include "scenes/Enemies.h"
 #include "scenes/Forester.h"
 #include "scenes/Gathering.h"
 #include "scenes/MapFrame.h"
@@ -156,7 +159,7 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot", "forester"});
+                   "gathering", "navigation", "colonists", "loot", "forester", "enemies"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -176,5 +179,9 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutMapFrame(assembly, map, world, colonists, crafts);
     InstanceCollection& registry = *root.FindInChildren<InstanceCollection>(true);
     registry._towerCrystal = &crystalTower;
+    EnemyContainer& enemies =
+        PutEnemies(root, map["enemies"], map["colonists"]["raidPoints"], world.storages->GetAllItems());
+    registry._enemyContainer = &enemies;
+    enemies.Object().SetActive(true);
     PutBosses(root, registry, centre);
 }

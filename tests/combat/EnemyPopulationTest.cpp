@@ -207,7 +207,7 @@ TEST_F(EnemyPopulation, AMapWithFewerGroupsKeepsItsLastForTheHigherBands) {
 }
 
 TEST_F(EnemyPopulation, TheBubbleTakesEveryOtherRaiderAndTheLargerHalfOfTheWanderers) {
-    Build(3);
+    Build(1);  // no day group at the first level: the three below are the only wanderers
     raids->_raids.at(0)->Content.at(0).Count = 6;
     SpawnGroup& group = MakeGroup("three", 3, 1);
     group.Object().SetActive(true);

@@ -9,8 +9,13 @@
 #include "combat/FightDetectionCollider.h"
 #include "combat/FightStartCollider.h"
 #include "combat/Golem.h"
+#include "combat/GolemAnimator.h"
+#include "combat/GolemMover.h"
 #include "joystick_scene/KestEnemy.h"
+#include "platform/animation/Animator.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
+#include "support/Workers.h"
 
 namespace {
 
@@ -140,6 +145,8 @@ TEST_F(WorkerMeetsFoe, ARaisedSightSeesTwiceAsFar) {
 /// Two bare fighters of chosen kinds, three metres apart: who sees whom, and who starts melee.
 class FightTargetRules : public EngineTest {
 protected:
+    FightTargetRules() { BuildFlatGround(); }
+
     template <class F>
     F& Make(const std::string& name, float x) {
         SceneObject& object = Root().AddChild(name, Vec3{x, 0, 0});
@@ -148,6 +155,21 @@ protected:
         PutTriggers(object, kSight);
         object.SetActive(true);
         return fighter;
+    }
+
+    /// A golem as his scene builds him, bought and awake: a bare one is dormant and blind.
+    Golem& MakeGolem(const std::string& name, float x) {
+        SceneObject& object = Root().AddChild(name, Vec3{x, 0, 0});
+        object.SetActive(false);
+        object.Add<NavAgent>();
+        object.Add<Animator>(Controllers::Get("golem"));
+        object.Add<GolemMover>();
+        object.Add<GolemAnimator>();
+        Golem& golem = object.Add<Golem>();
+        PutTriggers(object, kSight);
+        object.SetActive(true);
+        golem.Init(0, 1, Vec3{x, 0, 0}, 0);
+        return golem;
     }
 };
 
@@ -179,9 +201,9 @@ TEST_F(FightTargetRules, SidesDeathTargetsGuardsTheGolemAndTheBalloon) {
                     guard.IsGuarding = true;
                     return guard;
                 }
-                case GolemKind: return Make<Golem>(name, x);
+                case GolemKind: return MakeGolem(name, x);
                 case GolemToRaid: {
-                    Golem& golem = Make<Golem>(name, x);
+                    Golem& golem = MakeGolem(name, x);
                     golem.IsRunToRaid = true;
                     return golem;
                 }
@@ -213,7 +235,7 @@ TEST_F(FightTargetRules, SidesDeathTargetsGuardsTheGolemAndTheBalloon) {
 TEST_F(FightTargetRules, ABalloonIsHitButNeverStartsMeleeAndAGolemOnItsWayStartsNone) {
     Fighter& worker = Make<Fighter>("worker", 0);
     BallonEnemy& balloon = Make<BallonEnemy>("balloon", 1);
-    Golem& golem = Make<Golem>("golem", -1);
+    Golem& golem = MakeGolem("golem", -1);
     KestEnemy& foe = Make<KestEnemy>("foe", -1.5f);
     EventLog workerLog(worker), balloonLog(balloon), golemLog(golem);
     worker.Target = &balloon;

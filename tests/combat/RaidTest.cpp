@@ -68,8 +68,9 @@ TEST_F(RaidRun, RaidersComeHalfASecondApartNearTheirPointsInTurn) {
         EXPECT_TRUE(raider.IsRaiding() && raider.RaidEnemy && raider.IsAlive);
         EXPECT_GE(raider.Position().x, side * 100 - 3);
         EXPECT_LE(raider.Position().x, side * 100 + 2);
-        EXPECT_GE(raider.RaidPoint().z, side * 50 - 2);
-        EXPECT_LE(raider.RaidPoint().z, side * 50 + 1);
+        // Two spreads of -2..0 m each: the raid's around its rally point, then the raider's own.
+        EXPECT_GE(raider.RaidPoint().z, side * 50 - 4);
+        EXPECT_LE(raider.RaidPoint().z, side * 50);
     }
     EXPECT_EQ(raid->AliveEnemiesCount(), 4);
 }

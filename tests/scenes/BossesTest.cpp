@@ -46,6 +46,11 @@ protected:
     void SetUp() override {
         Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
         Prefs::SetInt(CharacterStats::kCharactersCountKey, bandSize);
+        if (seasonedBand) {
+            // Crafted health and damage: the wanderers on the way do not beat it.
+            Prefs::SetInt(CharacterStats::kHealthKey, 40);
+            Prefs::SetInt(CharacterStats::kDamageKey, 3);
+        }
         Load("map_1");
         RunFor(3);
         registry = InstanceCollection::Instance.Get();
@@ -117,6 +122,7 @@ protected:
     }
 
     int bandSize = 3;
+    bool seasonedBand = false;
     InstanceCollection* registry = nullptr;
     BossesContainer* bosses = nullptr;
     std::vector<Character*> workers;
@@ -150,8 +156,17 @@ TEST_F(IslandBoss, ThreeBossesStandInTheMistBeyondTheFullZoneWithTheirPointsInSi
     }
 }
 
-TEST_F(IslandBoss, AWonFightSendsEveryWorkerBackAndTheNextBossIsInTurn) {
-    SetStrength(1, 4);
+/// A band grown strong with the territory.
+class IslandBossSeasoned : public IslandBoss {
+protected:
+    void SetUp() override {
+        seasonedBand = true;
+        IslandBoss::SetUp();
+    }
+};
+
+TEST_F(IslandBossSeasoned, AWonFightSendsEveryWorkerBackAndTheNextBossIsInTurn) {
+    SetStrength(1, 12);
     StartBossFight();
     Enemy& boss = *bosses->CurrentBoss();
     EXPECT_EQ(registry->CanvasUIScreens()->GetCanvasMode(), CanvasMode::HideMode);
@@ -179,10 +194,10 @@ TEST_F(IslandBoss, ALostFightLeavesTheBossPendingWithTheSameBossInTurn) {
     ExpectTheColonyBackAtWork();
 }
 
-TEST_F(IslandBoss, TheFightsInTurnAtNight) {
+TEST_F(IslandBossSeasoned, TheFightsInTurnAtNight) {
     if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
     Render::SetOverlay([] { Ui::Draw(); });
-    SetStrength(1, 6);
+    SetStrength(1, 60);
     for (int turn = 0; turn < 3; ++turn) {
         SCOPED_TRACE("boss " + std::to_string(turn));
         Render::SetEnvironment(Environment::Night());
