@@ -136,7 +136,7 @@ BossElement PutBoss(SceneObject& parent, const Data& boss, const BossBody& body,
     element.Boss = enemy;
     element.CharacterPoints = PutFightingPoints(object, boss["fighting"]);
     element.AssemblePoints = PutAssemblePoints(object, boss["assemble"]);
-    // A fighting point out of the boss's sight, or a boss out of the worker's, would leave the band standing.
+    // From a fighting point out of the boss's sight, a worker would stand by a boss that never fights back.
     for (const Ref<Point>& point : element.CharacterPoints->Points()) {
         const float out = Distance(point->Object().Position(), object.Position());
         if (out > sightRadius) boss["fighting"]["radius"].Fail("the fighting points lie out of the boss's sight");

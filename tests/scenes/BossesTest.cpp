@@ -18,15 +18,19 @@
 #include "combat/RaidBossState.h"
 #include "combat/SpellAction.h"
 #include "combat/SpellButtonsContainer.h"
+#include "combat/TowerAttackable.h"
 #include "economy/CollectableResource.h"
 #include "events/GameEventsByTimerModel.h"
 #include "frame/CameraController.h"
 #include "frame/CanvasUIScreens.h"
 #include "frame/DayNightModel.h"
 #include "frame/FadingManager.h"
+#include "frame/FadingObject.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
+#include "platform/core/Content.h"
 #include "platform/render/Render.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Text.h"
@@ -36,9 +40,25 @@
 
 namespace {
 
-// The main zone at its full size: its start and every territory level's growth, in metres, and its enemy ring's margin.
-constexpr float kFullZone = 11.3f + 4 * 2.5f + 5 * 2.f;
+// Metres by which a zone's enemy ring reaches past its edge, and the reach of a boss's body round its centre.
 constexpr float kRingMargin = 1.5f;
+constexpr float kBodyRadius = 1;
+
+/// The main zone's radius once every territory level has grown it, in metres.
+float FullMainZone() {
+    const Data& map = Content::Load("maps/island.yaml");
+    float size = map["zone"]["startDistance"].Float();
+    for (const Data& level : map["territory"].Items("levels")) size += level["grow"].Float();
+    return size;
+}
+
+/// A far tower's zone once the tower stands at its last level.
+float FullTowerZone() {
+    const Data& far = Content::Load("combat/towers.yaml")["far"];
+    float size = far["zoneStart"].Float();
+    for (float growth : far["zoneGrowth"].Floats()) size += growth;
+    return size;
+}
 
 /// The island after the tutorial, its workers at work; the boss fight is started as the day-night clock starts it.
 class IslandBoss : public GameSceneTest {
@@ -142,7 +162,12 @@ TEST_F(IslandBoss, ThreeBossesStandInTheMistBeyondTheFullZoneWithTheirPointsInSi
         EXPECT_FALSE(element.Name.empty());
         const Vec3 at = boss.Object().Position();
         // The body's reach is a metre round its centre.
-        EXPECT_GT(Length(Vec2{at.x, at.z}) - 1, kFullZone + kRingMargin);
+        EXPECT_GT(Length(Vec2{at.x, at.z}) - kBodyRadius, FullMainZone() + kRingMargin);
+        for (const TowerAttackable* tower : Scenes::FindAll<TowerAttackable>()) {
+            if (!tower->_fading) continue;
+            const Vec3 zone = tower->_fading->Object().Position();
+            EXPECT_GT(Distance(Vec2{at.x, at.z}, Vec2{zone.x, zone.z}) - kBodyRadius, FullTowerZone() + kRingMargin);
+        }
         ASSERT_NE(element.CharacterPoints.Get(), nullptr);
         ASSERT_NE(element.AssemblePoints.Get(), nullptr);
         EXPECT_GE(element.CharacterPoints->Points().size(), 3u);
