@@ -15,7 +15,9 @@
 #include "combat/FightStartCollider.h"
 #include "combat/GuardingEnemyState.h"
 #include "combat/HPBar.h"
+#include "combat/IceSpellParticle.h"
 #include "combat/IdleEnemyState.h"
+#include "combat/ParticlePool.h"
 #include "combat/RaidingBaseEnemyState.h"
 #include "economy/LootSpawner.h"
 #include "events/EventContainer.h"
@@ -42,6 +44,12 @@ constexpr float kGemSpread = 6.01f;
 constexpr float kGemPush = 20;
 
 InstanceCollection* Registry() { return InstanceCollection::Instance.Get(); }
+
+ParticlePool* FreezePool() {
+    InstanceCollection* registry = Registry();
+    EnemyContainer* container = registry ? registry->EnemyContainer().Get() : nullptr;
+    return container ? container->FreezeSpellParticlePool() : nullptr;
+}
 
 }  // namespace
 
@@ -241,6 +249,12 @@ void Enemy::AddAction(const std::string& action) {
 
 void Enemy::ActivateIceStrike(float duration) {
     _isFreezed = true;
+    if (ParticlePool* pool = FreezePool()) {
+        IceSpellParticle& ice = pool->Get();
+        ice.Object().SetPosition(Position());
+        ice.ActivateParticle();
+        _freezeSpellParticle = ice;
+    }
     if (EnemyAnimator* animator = _animator) animator->Freeze();
     _unfreezeTween.Kill();
     _unfreezeTween = Tweens::Delay(Object(), duration, [this] { DeactivateIceStrike(false); });
@@ -248,6 +262,7 @@ void Enemy::ActivateIceStrike(float duration) {
 
 void Enemy::DeactivateIceStrike(bool isDead) {
     _isFreezed = false;
+    if (IceSpellParticle* ice = _freezeSpellParticle) ice->DectivateParticle(isDead);
     _freezeSpellParticle = nullptr;
     _unfreezeTween.Kill();
     if (EnemyAnimator* animator = _animator) animator->Unfreeze(isDead);

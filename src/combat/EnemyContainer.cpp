@@ -6,6 +6,8 @@
 #include "characters/CharactersContainer.h"
 #include "combat/BossesContainer.h"
 #include "combat/Enemy.h"
+#include "combat/IceSpellParticle.h"
+#include "combat/ParticlePool.h"
 #include "combat/RaidContainer.h"
 #include "events/InteractiveEvent.h"
 #include "frame/FadingManager.h"
@@ -21,6 +23,9 @@ int TerritoryLevel() { return Prefs::GetInt(FadingManager::kLevelKey, 1); }
 
 }  // namespace
 
+EnemyContainer::EnemyContainer() = default;
+EnemyContainer::~EnemyContainer() = default;
+
 int EnemyContainer::RaidBand(int level) {
     if (level <= 3) return 0;
     if (level >= 13) return 6;
@@ -31,7 +36,11 @@ int EnemyContainer::GroupBand(int level) { return std::min(RaidBand(level), 5); 
 
 void EnemyContainer::OnEnable() {
     if (_isTest) return;
-    // The freeze effects' pool is made here once the spells bring their effect.
+    if (_freezeSpellParticle && !_freezeSpellParticlePool) {
+        SceneObject* holder =
+            InstanceCollection::Instance ? InstanceCollection::Instance->ParticleHandler().Get() : nullptr;
+        _freezeSpellParticlePool = std::make_unique<ParticlePool>(_freezeSpellParticle, holder ? *holder : Object());
+    }
     activeGroup.assign(_spawnGroup.size(), false);
     activeEventGroup.assign(_eventSpawnGroup.size(), false);
     SpawnGroupChanger();

@@ -5,9 +5,11 @@
 
 #include "platform/core/Pool.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
 
 class BossesContainer;
 class Enemy;
+class IceSpellParticle;
 class ParticlePool;
 class RaidContainer;
 
@@ -15,6 +17,9 @@ class RaidContainer;
 /// the night lasts, the raids and boss fights of the timed events, and the scene-placed enemies taken into its care.
 class EnemyContainer : public Component {
 public:
+    EnemyContainer();
+    ~EnemyContainer() override;
+
     /// The characters take their raid posts and the raid of the current band starts.
     void StartRaid();
     /// The boss fight; a boss that survived its last fight comes back at that fight's level.
@@ -34,8 +39,8 @@ public:
     void RemoveEnemyFromList(Enemy& enemy);
     /// The bubble spell's targets: every other living raider of the roll, and half of the other wanderers.
     std::vector<Enemy*> GetEnemiesForBalloonSell();
-    /// The pool of the freeze spell's effects; none until the freeze effect's template is made.
-    ParticlePool* FreezeSpellParticlePool() const { return nullptr; }
+    /// The pool of the freeze spell's effects, made when the container is enabled; none before, or without a template.
+    ParticlePool* FreezeSpellParticlePool() const { return _freezeSpellParticlePool.get(); }
     /// No raid runs any more.
     void ResetRaidID() { _currentRaid = -1; }
 
@@ -57,6 +62,8 @@ public:
     std::vector<Ref<SceneObject>> _eventSpawnGroup;
     /// Shown with the container and never hidden by it.
     Ref<SceneObject> _spawnFarGroup;
+    /// The effect that covers a frozen enemy.
+    Template<IceSpellParticle> _freezeSpellParticle;
 
 protected:
     void OnEnable() override;
@@ -71,6 +78,7 @@ private:
     std::vector<bool> activeEventGroup;
     // Takes back scene-placed enemies after their death; nothing is ever taken from it.
     std::unique_ptr<Pool<Enemy>> _pool;
+    std::unique_ptr<ParticlePool> _freezeSpellParticlePool;
     int _currentRaid = -1;
     int _currentBoss = 0;  // the level of the last fresh boss
 };

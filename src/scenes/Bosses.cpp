@@ -26,6 +26,7 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "scenes/CombatEffects.h"
 #include "scenes/Elements.h"
 #include "scenes/Gathering.h"
 #include "scenes/HealthBars.h"
@@ -130,6 +131,8 @@ BossElement PutBoss(SceneObject& parent, const Data& boss, const BossBody& body,
         .SetLayer(Layers::Index("fight"));
     reach.Add<FightStartCollider>();
     BuildHealthBar(object, body.lift, true);
+    // The lightning falls from over its crown, where the bar hangs.
+    PutEnemyEffects(enemy, body.lift);
 
     BossElement element;
     element.Name = Localization::Get(boss["name"].String());

@@ -26,6 +26,7 @@
 #include "scenes/Enemies.h"
 #include "scenes/Forester.h"
 #include "scenes/Gathering.h"
+#include "scenes/Golem.h"
 #include "scenes/MapFrame.h"
 #include "scenes/Towers.h"
 
@@ -159,7 +160,7 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot", "forester", "enemies"});
+                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -184,4 +185,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     registry._enemyContainer = &enemies;
     enemies.Object().SetActive(true);
     PutBosses(root, registry, centre);
+    PutGolem(root, map["golem"], registry);
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/CombatEffects.h"
 #include "scenes/Elements.h"
 #include "scenes/Hud.h"
 
@@ -73,10 +74,14 @@ SpellButtonsContainer& PutSpellPanel(Hud& hud, InstanceCollection& registry) {
     }
     panel._spellButtonsPrefabs = {
         [](SceneObject& parent) -> SpellButton& {
-            return MakeSpell<HealSpellButton>(parent, "heal", Skins::kGreen, "💚");
+            HealSpellButton& heal = MakeSpell<HealSpellButton>(parent, "heal", Skins::kGreen, "💚");
+            PutSpellEffects(heal);
+            return heal;
         },
         [](SceneObject& parent) -> SpellButton& {
-            return MakeSpell<RiseCharactersButton>(parent, "rise", Skins::kOrange, "💪");
+            RiseCharactersButton& rise = MakeSpell<RiseCharactersButton>(parent, "rise", Skins::kOrange, "💪");
+            PutSpellEffects(rise);
+            return rise;
         },
         [](SceneObject& parent) -> SpellButton& {
             return MakeSpell<FreezeSpellButton>(parent, "freeze", Skins::kBlue, "❄️");
@@ -85,7 +90,9 @@ SpellButtonsContainer& PutSpellPanel(Hud& hud, InstanceCollection& registry) {
             return MakeSpell<LightingSpellButton>(parent, "lightning", Skins::kPurple, "⚡");
         },
         [](SceneObject& parent) -> SpellButton& {
-            return MakeSpell<BubbleEnemyButton>(parent, "bubble", Skins::kRed, "🎈");
+            BubbleEnemyButton& bubble = MakeSpell<BubbleEnemyButton>(parent, "bubble", Skins::kRed, "🎈");
+            PutSpellEffects(bubble);
+            return bubble;
         },
     };
 
