@@ -282,6 +282,13 @@ TEST_F(IslandTimedEvents, TheClockAnnouncesTheEventOnACountdownThatStaysOverTheH
     const std::string& shown = countdown.FindDescendant("text")->Get<Text>().Value();
     EXPECT_EQ(shown.rfind(Localization::Get("Events/event_nextRescue"), 0), 0u) << shown;
     EXPECT_EQ(shown.substr(shown.size() - 5), "01:59");
+    if (Render::CanDraw()) {
+        Render::SetOverlay([] { Ui::Draw(); });
+        Render::DrawFrame();
+        if (const char* folder = std::getenv("QUILLMERE_PICTURES"))
+            Render::SavePng(std::string(folder) + "/event_countdown.png");
+        Render::SetOverlay(nullptr);
+    }
 
     CanvasUIScreens& screens = *InstanceCollection::Instance->CanvasUIScreens();
     screens.TurnOnBossMode();
