@@ -17,6 +17,7 @@
 #include "frame/InstanceCollection.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Content.h"
+#include "platform/core/Errors.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
@@ -25,6 +26,7 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "scenes/CombatEffects.h"
 #include "scenes/Elements.h"
 #include "scenes/Gathering.h"
 #include "scenes/HealthBars.h"
@@ -129,13 +131,15 @@ BossElement PutBoss(SceneObject& parent, const Data& boss, const BossBody& body,
         .SetLayer(Layers::Index("fight"));
     reach.Add<FightStartCollider>();
     BuildHealthBar(object, body.lift, true);
+    // The lightning falls from over its crown, where the bar hangs.
+    PutEnemyEffects(enemy, body.lift);
 
     BossElement element;
     element.Name = Localization::Get(boss["name"].String());
     element.Boss = enemy;
     element.CharacterPoints = PutFightingPoints(object, boss["fighting"]);
     element.AssemblePoints = PutAssemblePoints(object, boss["assemble"]);
-    // A fighting point out of the boss's sight, or a boss out of the worker's, would leave the band standing.
+    // From a fighting point out of the boss's sight, a worker would stand by a boss that never fights back.
     for (const Ref<Point>& point : element.CharacterPoints->Points()) {
         const float out = Distance(point->Object().Position(), object.Position());
         if (out > sightRadius) boss["fighting"]["radius"].Fail("the fighting points lie out of the boss's sight");
@@ -156,14 +160,6 @@ std::vector<BossProperties> ReadStrength(const Data& rows) {
     }
     if (properties.size() != 10) rows.Fail("one row for each territory level, 1 to 10");
     return properties;
-}
-
-/// The map's enemy container, or, on a map that has none, one that holds the bosses alone.
-EnemyContainer& EnemiesOf(SceneObject& root, InstanceCollection& registry) {
-    if (EnemyContainer* enemies = registry._enemyContainer.Get()) return *enemies;
-    EnemyContainer& enemies = root.AddChild("enemies").Add<EnemyContainer>();
-    registry._enemyContainer = enemies;
-    return enemies;
 }
 
 }  // namespace
@@ -195,7 +191,9 @@ BossesContainer& PutBosses(SceneObject& root, InstanceCollection& registry, Vec2
     if (bosses._bosses.empty()) data["bosses"].Fail("a map with boss fights needs a boss");
     bosses._properties = ReadStrength(data["strength"]);
 
-    EnemiesOf(root, registry)._bossesContainer = bosses;
+    EnemyContainer* enemies = registry._enemyContainer.Get();
+    if (!enemies) throw StartError("the bosses are put after the enemy container");
+    enemies->_bossesContainer = bosses;
     if (GameEventsByTimerModel* scheduler = registry._gameEvents.Get()) scheduler->_bossesContainer = bosses;
     return bosses;
 }

@@ -17,13 +17,20 @@
 #include "combat/EnemyContainer.h"
 #include "combat/RaidBossState.h"
 #include "combat/SpellAction.h"
+#include "combat/SpellButtonsContainer.h"
+#include "combat/TowerAttackable.h"
 #include "economy/CollectableResource.h"
 #include "events/GameEventsByTimerModel.h"
+#include "frame/CameraController.h"
 #include "frame/CanvasUIScreens.h"
 #include "frame/DayNightModel.h"
+#include "frame/FadingManager.h"
+#include "frame/FadingObject.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
+#include "platform/core/Content.h"
 #include "platform/render/Render.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Text.h"
@@ -33,16 +40,37 @@
 
 namespace {
 
-// The main zone at its full size: its start and every territory level's growth, in metres, and its enemy ring's margin.
-constexpr float kFullZone = 11.3f + 4 * 2.5f + 5 * 2.f;
+// Metres by which a zone's enemy ring reaches past its edge, and the reach of a boss's body round its centre.
 constexpr float kRingMargin = 1.5f;
+constexpr float kBodyRadius = 1;
+
+/// The main zone's radius once every territory level has grown it, in metres.
+float FullMainZone() {
+    const Data& map = Content::Load("maps/island.yaml");
+    float size = map["zone"]["startDistance"].Float();
+    for (const Data& level : map["territory"].Items("levels")) size += level["grow"].Float();
+    return size;
+}
+
+/// A far tower's zone once the tower stands at its last level.
+float FullTowerZone() {
+    const Data& far = Content::Load("combat/towers.yaml")["far"];
+    float size = far["zoneStart"].Float();
+    for (float growth : far["zoneGrowth"].Floats()) size += growth;
+    return size;
+}
 
 /// The island after the tutorial, its workers at work; the boss fight is started as the day-night clock starts it.
 class IslandBoss : public GameSceneTest {
 protected:
     void SetUp() override {
         Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
-        Prefs::SetInt(CharacterStats::kCharactersCountKey, 3);
+        Prefs::SetInt(CharacterStats::kCharactersCountKey, bandSize);
+        if (seasonedBand) {
+            // Crafted health and damage: the wanderers on the way do not beat it.
+            Prefs::SetInt(CharacterStats::kHealthKey, 40);
+            Prefs::SetInt(CharacterStats::kDamageKey, 3);
+        }
         Load("map_1");
         RunFor(3);
         registry = InstanceCollection::Instance.Get();
@@ -54,7 +82,7 @@ protected:
         for (Character* worker :
              registry->CharactersContainer()->GetActiveCharacters(SpellAction::Null, true).ToVector())
             workers.push_back(worker);
-        ASSERT_EQ(workers.size(), 3u);
+        ASSERT_EQ(static_cast<int>(workers.size()), bandSize);
     }
 
     /// A boss is chosen, announced and started by the scheduler.
@@ -100,6 +128,8 @@ protected:
     void ExpectTheColonyBackAtWork() {
         EXPECT_EQ(registry->CanvasUIScreens()->GetCanvasMode(), CanvasMode::NormalMode);
         EXPECT_TRUE(Root().FindDescendant("hud")->IsActive());
+        EXPECT_FALSE(registry->SpellButtonsContainer()->Object().IsActive()) << "the spell panel goes with the fight";
+        EXPECT_EQ(registry->CameraController()->State(), CameraState::Normal);
         for (Character* worker : workers) EXPECT_FALSE(InBossFight(*worker)) << worker->Object().Name();
         EXPECT_TRUE(RunUntil(
             [&] {
@@ -111,6 +141,8 @@ protected:
             << "every worker goes back to work";
     }
 
+    int bandSize = 3;
+    bool seasonedBand = false;
     InstanceCollection* registry = nullptr;
     BossesContainer* bosses = nullptr;
     std::vector<Character*> workers;
@@ -130,7 +162,12 @@ TEST_F(IslandBoss, ThreeBossesStandInTheMistBeyondTheFullZoneWithTheirPointsInSi
         EXPECT_FALSE(element.Name.empty());
         const Vec3 at = boss.Object().Position();
         // The body's reach is a metre round its centre.
-        EXPECT_GT(Length(Vec2{at.x, at.z}) - 1, kFullZone + kRingMargin);
+        EXPECT_GT(Length(Vec2{at.x, at.z}) - kBodyRadius, FullMainZone() + kRingMargin);
+        for (const TowerAttackable* tower : Scenes::FindAll<TowerAttackable>()) {
+            if (!tower->_fading) continue;
+            const Vec3 zone = tower->_fading->Object().Position();
+            EXPECT_GT(Distance(Vec2{at.x, at.z}, Vec2{zone.x, zone.z}) - kBodyRadius, FullTowerZone() + kRingMargin);
+        }
         ASSERT_NE(element.CharacterPoints.Get(), nullptr);
         ASSERT_NE(element.AssemblePoints.Get(), nullptr);
         EXPECT_GE(element.CharacterPoints->Points().size(), 3u);
@@ -144,13 +181,24 @@ TEST_F(IslandBoss, ThreeBossesStandInTheMistBeyondTheFullZoneWithTheirPointsInSi
     }
 }
 
-TEST_F(IslandBoss, AWonFightSendsEveryWorkerBackAndTheNextBossIsInTurn) {
-    SetStrength(1, 4);
+/// A band grown strong with the territory.
+class IslandBossSeasoned : public IslandBoss {
+protected:
+    void SetUp() override {
+        seasonedBand = true;
+        IslandBoss::SetUp();
+    }
+};
+
+TEST_F(IslandBossSeasoned, AWonFightSendsEveryWorkerBackAndTheNextBossIsInTurn) {
+    SetStrength(1, 12);
     StartBossFight();
     Enemy& boss = *bosses->CurrentBoss();
     EXPECT_EQ(registry->CanvasUIScreens()->GetCanvasMode(), CanvasMode::HideMode);
     EXPECT_EQ(Prefs::GetInt(BossesContainer::kBossAliveKey), 1);
     for (Character* worker : workers) EXPECT_TRUE(InBossFight(*worker));
+    EXPECT_TRUE(registry->SpellButtonsContainer()->Object().IsActive());
+    EXPECT_EQ(registry->CameraController()->State(), CameraState::Follow);
 
     ASSERT_TRUE(RunUntil([&] { return !boss.Object().IsActive(); }, 120)) << "the band walks out and beats the boss";
     EXPECT_EQ(Prefs::GetInt(BossesContainer::kBossAliveKey), 0);
@@ -171,10 +219,10 @@ TEST_F(IslandBoss, ALostFightLeavesTheBossPendingWithTheSameBossInTurn) {
     ExpectTheColonyBackAtWork();
 }
 
-TEST_F(IslandBoss, TheFightsInTurnAtNight) {
+TEST_F(IslandBossSeasoned, TheFightsInTurnAtNight) {
     if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
     Render::SetOverlay([] { Ui::Draw(); });
-    SetStrength(1, 6);
+    SetStrength(1, 60);
     for (int turn = 0; turn < 3; ++turn) {
         SCOPED_TRACE("boss " + std::to_string(turn));
         Render::SetEnvironment(Environment::Night());
@@ -194,6 +242,29 @@ TEST_F(IslandBoss, TheFightsInTurnAtNight) {
     Render::SetOverlay(nullptr);
 }
 
+/// The boss of each territory level at its own strength, against a band that grows with the territory.
+class IslandBossAtLevel : public IslandBoss, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Prefs::SetInt(FadingManager::kLevelKey, GetParam());
+        bandSize = 3 + (GetParam() - 1) / 3;
+        IslandBoss::SetUp();
+    }
+};
+
+TEST_P(IslandBossAtLevel, EndsByItselfWonOrLostAndTheColonyGoesBackToWork) {
+    StartBossFight();
+    Enemy& boss = *bosses->CurrentBoss();
+    EXPECT_EQ(boss.DefaultHealth, bosses->PropertiesFor(GetParam())->Health);
+    ASSERT_TRUE(RunUntil([&] { return !boss.Object().IsActive(); }, 240)) << "the fight ends by itself";
+    const bool won = boss.CurrentHealth == 0;
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::kBossAliveKey), won ? 0 : 1);
+    EXPECT_EQ(Prefs::GetInt(BossesContainer::CurrentBossPrefab, 0), won ? 1 : 0);
+    ExpectTheColonyBackAtWork();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, IslandBossAtLevel, testing::Range(1, 11));
+
 class IslandTimedEvents : public GameSceneTest {};
 
 TEST_F(IslandTimedEvents, TheClockAnnouncesTheEventOnACountdownThatStaysOverTheHiddenHud) {
@@ -211,6 +282,13 @@ TEST_F(IslandTimedEvents, TheClockAnnouncesTheEventOnACountdownThatStaysOverTheH
     const std::string& shown = countdown.FindDescendant("text")->Get<Text>().Value();
     EXPECT_EQ(shown.rfind(Localization::Get("Events/event_nextRescue"), 0), 0u) << shown;
     EXPECT_EQ(shown.substr(shown.size() - 5), "01:59");
+    if (Render::CanDraw()) {
+        Render::SetOverlay([] { Ui::Draw(); });
+        Render::DrawFrame();
+        if (const char* folder = std::getenv("QUILLMERE_PICTURES"))
+            Render::SavePng(std::string(folder) + "/event_countdown.png");
+        Render::SetOverlay(nullptr);
+    }
 
     CanvasUIScreens& screens = *InstanceCollection::Instance->CanvasUIScreens();
     screens.TurnOnBossMode();
