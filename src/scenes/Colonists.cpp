@@ -61,9 +61,9 @@
 namespace {
 
 constexpr const char* kController = "worker";
-constexpr float kBubbleLift = 2.7f;  // metres above the feet: over the hat
+constexpr float kBubbleLift = 2.7f;     // metres above the feet: over the hat
 constexpr float kHealthBarLift = 2.2f;  // metres above the feet: between the head and the bubble
-constexpr int kShownUnits = 9;       // carried units a backpack can show at most
+constexpr int kShownUnits = 9;          // carried units a backpack can show at most
 
 Vec3 OnGround(Vec2 at, float height = 0) { return {at.x, height, at.y}; }
 
