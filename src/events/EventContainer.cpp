@@ -65,6 +65,7 @@ void EventContainer::ActivateEvent(InteractiveEvent state) {
         RestoreSpeed();
         return;
     }
+    _isRunning = true;
 
     // Copies: a participant's set-up may reach back into the lists.
     const std::vector<Ref<SceneObject>> runPoints = RunPoints;
@@ -83,6 +84,9 @@ void EventContainer::ActivateEvent(InteractiveEvent state) {
 }
 
 void EventContainer::CompleteEvent() {
+    // A won boss fight reaches here from the boss's dead event and again from its death callback: the event ends once.
+    if (!_isRunning) return;
+    _isRunning = false;
     if (IsBossEvent()) PlaySound("event_end");
     NormalScreen();
     OnEventComplete.Raise();
@@ -101,6 +105,7 @@ void EventContainer::ReachedToEventAssemblePoint() {
 
 void EventContainer::RemoveEventCharacter() {
     if (!CountDown(_activeEventCharactersCount)) return;
+    _isRunning = false;
     NormalScreen();
     RestoreSpeed();
     ResetEventProperties();

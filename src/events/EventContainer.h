@@ -33,6 +33,8 @@ public:
 
     /// Whether the last start found anybody to send; an event without participants has nobody to end it.
     bool HasParticipants() const { return _hasParticipants; }
+    /// From a start that found participants until the event is completed or its last participant is lost.
+    bool IsRunning() const { return _isRunning; }
     InteractiveEvent CurrentEvent() const { return _currentEvent; }
 
     // Filled by the subclass before each start.
@@ -63,4 +65,5 @@ private:
     bool IsBossEvent() const;
 
     bool _hasParticipants = false;
+    bool _isRunning = false;
 };

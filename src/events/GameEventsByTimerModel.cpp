@@ -161,6 +161,12 @@ void GameEventsByTimerModel::RunTimerForEvent() {
     if (!started) EndEventWithoutParticipants();
 }
 
+bool GameEventsByTimerModel::AnEventRuns() const {
+    if (const EnemyContainer* enemies = Enemies(); enemies && enemies->CurrentRaid() != -1) return true;
+    const BossesContainer* bosses = _bossesContainer;
+    return bosses && bosses->IsRunning();
+}
+
 void GameEventsByTimerModel::SetFirstEvent() {
     FollowAllCharacters();
     SavingCharactersContainer* rescue = _savingCharactersContainer;

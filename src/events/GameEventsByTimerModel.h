@@ -65,6 +65,8 @@ public:
     void EventShowTimer();
     /// Starts the chosen event.
     void RunTimerForEvent();
+    /// A raid or a boss fight is on: the clock skips a timed event that falls due meanwhile, for that day.
+    bool AnEventRuns() const;
     /// Makes the next event the tutorial's first rescue.
     void InitFirstEvent();
     /// Starts the tutorial's scripted rescue.

@@ -83,8 +83,11 @@ void DayNightModel::Tick() {
     if (_localTimer >= timeToCallEventByDay && day && !_eventCalled && _eventDefined) {
         _eventCalled = true;
         _eventDefined = false;
-        if (events) events->RunTimerForEvent();
-        PlaySound("event_start");
+        // Two events at once would fight over the characters and the screen: one still on takes the day's turn.
+        if (!events || !events->AnEventRuns()) {
+            if (events) events->RunTimerForEvent();
+            PlaySound("event_start");
+        }
     }
     if (!day) {
         if (_localTimer == _currentMaxTimer - timerForPlane - kAirplaneSoundLead) PlaySound("airplane");

@@ -14,6 +14,7 @@
 #include "combat/Enemy.h"
 #include "combat/RaidBossState.h"
 #include "economy/CollectableResource.h"
+#include "frame/CanvasUIScreens.h"
 #include "frame/InstanceCollection.h"
 #include "platform/storage/Prefs.h"
 #include "support/EngineTest.h"
@@ -169,6 +170,22 @@ TEST_F(BossFight, AWinSendsEveryWorkerBackOnceEvenOneFightingSomethingElseAndAdv
             EXPECT_TRUE(worker->IsEnableToContinueTask);
         }
     }
+}
+
+TEST_F(BossFight, AWonFightEndsOnceAndItsDeathCallbackLeavesTheScreenAlone) {
+    CanvasUIScreens& screens = Root().AddChild("screens").Add<CanvasUIScreens>();
+    registry->_canvasUIScreens = &screens;
+    Adopt(2);
+    Start();
+    RunFor(20);
+    screens.TurnOnBossMode();
+    // The boss's dead event ends the fight; its death callback comes after whatever took the screen meanwhile.
+    bosses->CompleteEvent();
+    EXPECT_EQ(screens.GetCanvasMode(), CanvasMode::NormalMode);
+    EXPECT_FALSE(bosses->IsRunning());
+    screens.TurnOnRaidMode();
+    bosses->CompleteEvent();
+    EXPECT_EQ(screens.GetCanvasMode(), CanvasMode::HideMode) << "the fight was over already";
 }
 
 TEST_F(BossFight, ALostFightKeepsTheBossInTurnAndHidesItLater) {

@@ -28,6 +28,7 @@
 #include "frame/FadingObject.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
+#include "platform/camera/Cameras.h"
 #include "platform/core/Content.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
@@ -130,6 +131,7 @@ protected:
         EXPECT_TRUE(Root().FindDescendant("hud")->IsActive());
         EXPECT_FALSE(registry->SpellButtonsContainer()->Object().IsActive()) << "the spell panel goes with the fight";
         EXPECT_EQ(registry->CameraController()->State(), CameraState::Normal);
+        EXPECT_EQ(Cameras::Live(), registry->CameraController()->NormalCamera()) << "the player's camera is live";
         for (Character* worker : workers) EXPECT_FALSE(InBossFight(*worker)) << worker->Object().Name();
         EXPECT_TRUE(RunUntil(
             [&] {
@@ -305,6 +307,54 @@ TEST_F(IslandTimedEvents, TheClockAnnouncesTheEventOnACountdownThatStaysOverTheH
     EXPECT_EQ(Prefs::GetInt(OpenCloseSelf::kUiIsOpenKey), 0) << "the event has run";
     EXPECT_EQ(screens.GetCanvasMode(), CanvasMode::NormalMode);
     EXPECT_TRUE(Root().FindDescendant("hud")->IsActive());
+}
+
+TEST_F(IslandTimedEvents, AnEventThatFallsDueWhileARaidRunsIsSkippedThatDay) {
+    Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
+    Prefs::SetInt(DayNightModel::kDaysCounterKey, 2);
+    // Late in the announce time: the event is chosen at the first tick and falls due 25 s later, at second 360.
+    Prefs::SetInt(DayNightModel::kCurrentTimeKey, 335);
+    Load("map_1");
+    InstanceCollection& registry = *InstanceCollection::Instance;
+    EnemyContainer& enemies = *registry.EnemyContainer();
+    BossesContainer& bosses = *enemies._bossesContainer;
+    DayNightModel& clock = *registry.DayNightModel();
+    RunFor(2);
+    ASSERT_TRUE(clock.EventDefined());
+    enemies.StartRaid();
+    const int raid = enemies.CurrentRaid();
+    ASSERT_NE(raid, -1);
+    Prefs::SetInt(OpenCloseSelf::kUiIsOpenKey, 1);
+    RunFor(30);
+    ASSERT_EQ(enemies.CurrentRaid(), raid) << "the raid is still on when the event falls due";
+    EXPECT_TRUE(clock.EventCalled()) << "the day's turn is taken";
+    EXPECT_EQ(Prefs::GetInt(OpenCloseSelf::kUiIsOpenKey), 1) << "the scheduler did not start it";
+    EXPECT_EQ(bosses.CurrentBoss(), nullptr);
+    EXPECT_EQ(registry.CameraController()->State(), CameraState::Normal);
+}
+
+TEST_F(IslandTimedEvents, ARaidFromTheClockRaisesTheCrystalTowerAndItsEndLowersIt) {
+    Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
+    Load("map_1");
+    InstanceCollection& registry = *InstanceCollection::Instance;
+    GameEventsByTimerModel& scheduler = *registry.GameEvents();
+    TowerAttackable& crystal = *registry.TowerCrystal();
+    RunFor(2);
+    ASSERT_EQ(crystal.CurrentLevel(), 0);
+    // After a boss comes a raid.
+    scheduler.DefineNextEvent();
+    scheduler.DefineNextEvent();
+    if (scheduler.CurrentEvent()->CurrentEvent != EventList::Raid) scheduler.DefineNextEvent();
+    ASSERT_EQ(scheduler.CurrentEvent()->CurrentEvent, EventList::Raid);
+    scheduler.RunTimerForEvent();
+    EnemyContainer& enemies = *registry.EnemyContainer();
+    ASSERT_NE(enemies.CurrentRaid(), -1);
+    RunFor(2.5f);
+    EXPECT_EQ(crystal.CurrentLevel(), 1) << "raised for the raid";
+    for (float passed = 0; passed < 400 && enemies.CurrentRaid() != -1; passed += 1) RunFor(1);
+    ASSERT_EQ(enemies.CurrentRaid(), -1) << "the raid ends by itself";
+    RunFor(2.5f);
+    EXPECT_EQ(crystal.CurrentLevel(), 0) << "lowered after it";
 }
 
 }  // namespace
