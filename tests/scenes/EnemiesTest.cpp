@@ -131,7 +131,8 @@ TEST_F(EnemiesOnTheIsland, ARaidAtNight) {
     Load("map_1");
     Render::SetEnvironment(Environment::Night());
     Enemies().StartRaid();
-    RunFor(9, 0.1f);
+    // Long enough for the raiders to reach the storages in the light.
+    RunFor(16, 0.1f);
     Render::DrawFrame();
     if (const char* folder = std::getenv("QUILLMERE_PICTURES"))
         Render::SavePng(std::string(folder) + "/raid_night.png");
