@@ -6,36 +6,23 @@
 
 #include "combat/BossesContainer.h"
 #include "combat/Enemy.h"
-#include "combat/EnemyAnimator.h"
 #include "combat/EnemyContainer.h"
-#include "combat/EnemyMover.h"
-#include "combat/EnemyStats.h"
-#include "combat/FightDetectionCollider.h"
-#include "combat/FightStartCollider.h"
 #include "economy/CollectableResource.h"
 #include "events/GameEventsByTimerModel.h"
 #include "frame/InstanceCollection.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Content.h"
 #include "platform/core/Errors.h"
-#include "platform/navigation/NavAgent.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Layers.h"
-#include "platform/render/ModelRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
-#include "scenes/CombatEffects.h"
 #include "scenes/Elements.h"
+#include "scenes/Enemies.h"
 #include "scenes/Gathering.h"
-#include "scenes/HealthBars.h"
 #include "scenes/Hud.h"
 
 namespace {
 
-// Height of the fight spheres' centres above a boss's feet, metres.
-constexpr float kFightSphereHeight = 0.6f;
 // The countdown's pill, in units at 540 wide: in the night timer's place under the day slider, which it never meets
 // by day.
 constexpr float kCountdownTop = 184;
@@ -43,14 +30,6 @@ constexpr Vec2 kCountdownSize{300, 40};
 constexpr Color kPillColor = Color::Hex(0x211840, 0.74f);
 
 Vec3 OnGround(Vec2 at) { return {at.x, 0, at.y}; }
-
-/// Shared by every boss: its body, health bar and pace.
-struct BossBody {
-    float radius = 1;
-    float height = 0.5f;
-    float lift = 3.9f;
-    float speed = 2.6f;
-};
 
 /// A point at `local` in the boss's frame, facing `lookAt`.
 Point& PutPoint(SceneObject& parent, const std::string& name, Vec3 local, SceneObject& lookAt) {
@@ -95,9 +74,9 @@ BossAssemblePointsContainer& PutAssemblePoints(SceneObject& boss, const Data& as
     return container;
 }
 
-/// One boss facing the zone's centre: the model with its controller, the agent on the mist's mesh, the body that
-/// zones and towers see, the sight and melee spheres, the long health bar with its name line, and its points.
-BossElement PutBoss(SceneObject& parent, const Data& boss, const BossBody& body, Vec2 centre, int index) {
+/// One boss facing the zone's centre: the creatures' body with its own model, sight and reach, the long health bar
+/// with its name line, and its points.
+BossElement PutBoss(SceneObject& parent, const Data& boss, const CreatureBody& body, Vec2 centre, int index) {
     boss.AllowOnly({"name", "model", "at", "sight", "reach", "fighting", "assemble"});
     const float sightRadius = boss["sight"].Float();
     const Vec2 at = boss["at"].Vector2();
@@ -106,33 +85,11 @@ BossElement PutBoss(SceneObject& parent, const Data& boss, const BossBody& body,
     const Vec2 toCentre = centre - at;
     object.SetLocalRotation(Yaw(Degrees(std::atan2(toCentre.x, toCentre.y))));
 
-    const std::string& model = boss["model"].String();
-    object.Add<ModelRenderer>(model);
-    Animator& animator = object.Add<Animator>(model);
-    NavAgent& agent = object.Add<NavAgent>();
-    agent._speed = body.speed;
-    object.Add<SphereCollider>(body.radius, Vec3{0, body.height, 0}, true).SetLayer(Layers::Index("enemy"));
-    object.Add<EnemyStats>();
-    EnemyMover& mover = object.Add<EnemyMover>();
-    mover._agent = agent;
-    EnemyAnimator& enemyAnimator = object.Add<EnemyAnimator>();
-    enemyAnimator._animator = animator;
-    enemyAnimator._agent = agent;
-    Enemy& enemy = object.Add<Enemy>();
-    enemy._mover = mover;
-    enemy._animator = enemyAnimator;
-
-    SceneObject& sight = object.AddChild("fight detection");
-    sight.Add<SphereCollider>(boss["sight"].Float(), Vec3{0, kFightSphereHeight, 0}, true)
-        .SetLayer(Layers::Index("fight"));
-    sight.Add<FightDetectionCollider>();
-    SceneObject& reach = object.AddChild("fight reach");
-    reach.Add<SphereCollider>(boss["reach"].Float(), Vec3{0, kFightSphereHeight, 0}, true)
-        .SetLayer(Layers::Index("fight"));
-    reach.Add<FightStartCollider>();
-    BuildHealthBar(object, body.lift, true);
-    // The lightning falls from over its crown, where the bar hangs.
-    PutEnemyEffects(enemy, body.lift);
+    CreatureBody made = body;
+    made.model = boss["model"].String();
+    made.sight = sightRadius;
+    made.reach = boss["reach"].Float();
+    Enemy& enemy = BuildCreature(object, made);
 
     BossElement element;
     element.Name = Localization::Get(boss["name"].String());
@@ -172,14 +129,19 @@ void KeepBossGroundsClear(Footprints& footprints) {
 
 BossesContainer& PutBosses(SceneObject& root, InstanceCollection& registry, Vec2 centre) {
     const Data& data = Content::Load("combat/bosses.yaml");
-    data.AllowOnly({"deactivateDelay", "body", "lift", "speed", "clear", "bosses", "strength"});
+    data.AllowOnly({"deactivateDelay", "body", "lift", "speed", "eyes", "clear", "bosses", "strength"});
     const Data& bodyData = data["body"];
     bodyData.AllowOnly({"radius", "height"});
-    BossBody body;
+    CreatureBody body;
     body.radius = bodyData["radius"].Float();
     body.height = bodyData["height"].Float();
-    body.lift = data["lift"].Float();
+    body.barLift = data["lift"].Float();
     body.speed = data["speed"].Float();
+    body.boss = true;
+    const Data& eyes = data["eyes"];
+    eyes.AllowOnly({"glow", "strength"});
+    body.eyeGlow = eyes["glow"].Float();
+    body.eyeStrength = eyes["strength"].Float();
 
     SceneObject& object = root.AddChild("bosses");
     BossesContainer& bosses = object.Add<BossesContainer>();

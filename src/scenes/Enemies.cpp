@@ -26,8 +26,10 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "platform/render/Glow.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "scenes/CombatEffects.h"
 #include "scenes/HealthBars.h"
 
 namespace {
@@ -35,6 +37,8 @@ namespace {
 // Metres: what zones, towers and bullets see of a creature is one ball from its feet to 1.5 m.
 constexpr float kBodyRadius = 0.75f;
 constexpr float kTriggerHeight = 0.6f;  // the fight triggers' centre above the feet, as the colonists'
+// How much of the mist outside the zones covers a creature, 0 to 1: little, so that it shows through the dark.
+constexpr float kMistOnCreatures = 0.16f;
 // The colonists' sight in metres, doubled while they guard a raid.
 constexpr float kGuardSight = 4;
 constexpr float kRaidSightFactor = 2;
@@ -64,11 +68,13 @@ struct Kind {
 struct Creatures {
     std::map<std::string, Kind> kinds;
     float healthBar = 0;
+    float eyeGlow = 0;
+    float eyeStrength = 0;
     std::map<ResourceType, float> lootStep;
 };
 
 Creatures ReadCreatures(const Data& data) {
-    data.AllowOnly({"kinds", "healthBar", "lootStep"});
+    data.AllowOnly({"kinds", "healthBar", "eyes", "lootStep"});
     Creatures creatures;
     for (const Data& entry : data["kinds"].Items()) {
         entry.AllowOnly({"model", "health", "damage", "speed", "sight", "reach", "gems", "drop"});
@@ -90,6 +96,10 @@ Creatures ReadCreatures(const Data& data) {
         creatures.kinds[kind.name] = kind;
     }
     creatures.healthBar = data["healthBar"].Float();
+    const Data& eyes = data["eyes"];
+    eyes.AllowOnly({"glow", "strength"});
+    creatures.eyeGlow = eyes["glow"].Float();
+    creatures.eyeStrength = eyes["strength"].Float();
     const Data& steps = data["lootStep"];
     steps.AllowOnly({"Tree", "Stone", "Food", "Iron"});
     for (const ResourceType type : {ResourceType::Tree, ResourceType::Stone, ResourceType::Food, ResourceType::Iron})
@@ -103,21 +113,29 @@ const Kind& KindOf(const Creatures& creatures, const Data& name) {
     return found->second;
 }
 
-/// A creature, hidden, as a pool makes it: its model and controller, its path agent, its body for the zones and the
-/// towers, its fight triggers, its load holders and its health bar. The pool's owner runs its `Init`.
+/// A creature, hidden, as a pool makes it: its shared body, its stats, its load holders and its path on the mist's
+/// mesh. The pool's owner runs its `Init`.
 Template<Enemy> EnemyTemplate(const Kind& kind, const Creatures& creatures) {
-    return [kind, lootStep = creatures.lootStep, lift = creatures.healthBar](SceneObject& parent) -> Enemy& {
+    CreatureBody body;
+    body.model = kind.model;
+    body.speed = kind.speed;
+    body.graphMask = Navigation::GraphMask("wander");
+    body.radius = kBodyRadius;
+    body.height = kBodyRadius;
+    body.sight = kind.sight;
+    body.reach = kind.reach;
+    body.barLift = creatures.healthBar;
+    body.eyeGlow = creatures.eyeGlow;
+    body.eyeStrength = creatures.eyeStrength;
+    return [kind, body, lootStep = creatures.lootStep](SceneObject& parent) -> Enemy& {
         SceneObject& object = parent.AddHiddenChild(kind.name);
-        object.Add<ModelRenderer>(kind.model);
-        Animator& animator = object.Add<Animator>(kind.model);
-        NavAgent& agent = object.Add<NavAgent>();
-        agent._speed = kind.speed;
-        agent._graphMask = Navigation::GraphMask("wander");
-        object.Add<SphereCollider>(kBodyRadius, Vec3{0, kBodyRadius, 0}, true).SetLayer(Layers::Index("enemy"));
-
-        EnemyStats& stats = object.Add<EnemyStats>();
+        Enemy& enemy = BuildCreature(object, body);
+        EnemyStats& stats = object.Get<EnemyStats>();
         stats._health = kind.health;
         stats._damage = kind.damage;
+        enemy.gemsAmountMin = kind.gemsMin;
+        enemy.gemsAmountMax = kind.gemsMax;
+        enemy.dropChance = kind.drop;
 
         SceneObject& load = object.AddChild("load");
         load.Add<JointAttachment>("load");
@@ -134,27 +152,7 @@ Template<Enemy> EnemyTemplate(const Kind& kind, const Creatures& creatures) {
         handler._stoneAddition = step(ResourceType::Stone);
         handler._foodAddition = step(ResourceType::Food);
         handler._ironAddition = step(ResourceType::Iron);
-
-        EnemyMover& mover = object.Add<EnemyMover>();
-        mover._agent = &agent;
-        EnemyAnimator& enemyAnimator = object.Add<EnemyAnimator>();
-        enemyAnimator._animator = &animator;
-        enemyAnimator._agent = &agent;
-        Enemy& enemy = object.Add<Enemy>();
-        enemy._mover = &mover;
-        enemy._animator = &enemyAnimator;
         enemy._resourcehandler = &handler;
-        enemy.gemsAmountMin = kind.gemsMin;
-        enemy.gemsAmountMax = kind.gemsMax;
-        enemy.dropChance = kind.drop;
-
-        SceneObject& sight = object.AddChild("fight detection");
-        sight.Add<SphereCollider>(kind.sight, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
-        sight.Add<FightDetectionCollider>();
-        SceneObject& reach = object.AddChild("fight reach");
-        reach.Add<SphereCollider>(kind.reach, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
-        reach.Add<FightStartCollider>();
-        BuildHealthBar(object, lift);
         return enemy;
     };
 }
@@ -233,6 +231,48 @@ void RequireGuarded(Vec3 rally, const std::vector<Vec2>& posts, const Data& wher
 }
 
 }  // namespace
+
+Enemy& BuildCreature(SceneObject& object, const CreatureBody& body) {
+    ModelRenderer& renderer = object.Add<ModelRenderer>(body.model);
+    renderer._mist = kMistOnCreatures;
+    Animator& animator = object.Add<Animator>(body.model);
+    NavAgent& agent = object.Add<NavAgent>();
+    agent._speed = body.speed;
+    if (body.graphMask != 0) agent._graphMask = body.graphMask;
+    object.Add<SphereCollider>(body.radius, Vec3{0, body.height, 0}, true).SetLayer(Layers::Index("enemy"));
+    object.Add<EnemyStats>();
+
+    EnemyMover& mover = object.Add<EnemyMover>();
+    mover._agent = &agent;
+    EnemyAnimator& enemyAnimator = object.Add<EnemyAnimator>();
+    enemyAnimator._animator = &animator;
+    enemyAnimator._agent = &agent;
+    Enemy& enemy = object.Add<Enemy>();
+    enemy._mover = &mover;
+    enemy._animator = &enemyAnimator;
+
+    SceneObject& sight = object.AddChild("fight detection");
+    sight.Add<SphereCollider>(body.sight, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
+    sight.Add<FightDetectionCollider>();
+    SceneObject& reach = object.AddChild("fight reach");
+    reach.Add<SphereCollider>(body.reach, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
+    reach.Add<FightStartCollider>();
+
+    // The eyes glow in their own colour, so that a creature in the dark is seen by them first.
+    if (body.eyeGlow > 0) {
+        const ModelData& model = renderer.Model();
+        for (const char* eye : {"eyeL", "eyeR"}) {
+            const int part = model.Find(eye);
+            if (part < 0) continue;
+            SceneObject& glow = object.AddChild(std::string(eye) + " glow");
+            glow.Add<JointAttachment>(eye);
+            glow.Add<Glow>(body.eyeGlow, model.parts[static_cast<std::size_t>(part)].colour, body.eyeStrength);
+        }
+    }
+    BuildHealthBar(object, body.barLift, body.boss);
+    PutEnemyEffects(enemy, body.barLift);
+    return enemy;
+}
 
 EnemyContainer& PutEnemies(SceneObject& root, const Data& enemies, const Data& guardPosts,
                            const std::vector<ResourceStorage*>& storages) {

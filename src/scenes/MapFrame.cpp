@@ -111,7 +111,7 @@ struct CameraRig {
 /// The main camera, the normal camera that the player drags and pinches, looking toward +z at the focus from
 /// `viewAhead` metres back, and the follower camera with its target group.
 CameraRig PutCameras(SceneObject& root, const Data& camera) {
-    camera.AllowOnly({"focus", "pitch", "viewAhead", "zoom", "zoomByLevel", "followDistance"});
+    camera.AllowOnly({"focus", "pitch", "viewAhead", "zoom", "zoomByLevel", "followDistance", "followFieldOfView"});
     CameraRig rig;
     const float pitchDegrees = camera["pitch"].Float();
     const Quat pitch = Euler({pitchDegrees, 0, 0});
@@ -134,7 +134,7 @@ CameraRig PutCameras(SceneObject& root, const Data& camera) {
     SceneObject& follower = root.AddChild("follower camera", at);
     follower.SetRotation(pitch);
     rig.follower = &follower.Add<VirtualCamera>();
-    rig.follower->_fieldOfView = rig.normal->_fieldOfView;
+    rig.follower->_fieldOfView = camera["followFieldOfView"].Float();
     rig.follower->_distance = camera["followDistance"].Float();
     rig.follower->SetPriority(0);
     rig.group = &root.AddChild("followed").Add<TargetGroup>();

@@ -1,15 +1,23 @@
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "combat/BossesContainer.h"
+#include "combat/Enemy.h"
 #include "combat/EnemyContainer.h"
+#include "combat/FightDetectionCollider.h"
+#include "combat/FightStartCollider.h"
 #include "combat/Raid.h"
 #include "combat/RaidContainer.h"
 #include "combat/SpawnGroup.h"
 #include "frame/FadingManager.h"
 #include "frame/InstanceCollection.h"
+#include "platform/animation/JointAttachment.h"
 #include "platform/core/Content.h"
+#include "platform/render/Glow.h"
+#include "platform/render/ModelRenderer.h"
 #include "platform/render/Render.h"
 #include "platform/storage/Prefs.h"
 #include "support/GameSceneTest.h"
@@ -73,6 +81,45 @@ TEST_F(EnemiesOnTheIsland, EveryGroupAndRaidHasCreaturesAndComesOutOfTheMistOfIt
     }
 }
 
+/// Every creature of the mist and every boss: it shows through the mist, its eyes glow in their own colour on the
+/// eyes themselves, its sight and melee spheres are its own children, and it has its lightning and vanishing effects.
+void ExpectTheCreaturesBody(const Enemy& enemy) {
+    SCOPED_TRACE(enemy.Object().Name());
+    const SceneObject& object = enemy.Object();
+    const ModelRenderer& renderer = object.Get<ModelRenderer>();
+    EXPECT_LT(renderer._mist, 0.5f);
+    int eyes = 0;
+    for (const std::unique_ptr<SceneObject>& child : object.Children()) {
+        const Glow* glow = child->Find<Glow>();
+        if (!glow) continue;
+        const std::string& joint = child->Get<JointAttachment>()._joint;
+        const int part = renderer.Model().Find(joint);
+        ASSERT_GE(part, 0) << joint;
+        EXPECT_EQ(glow->_colour, renderer.Model().parts[static_cast<std::size_t>(part)].colour) << joint;
+        EXPECT_GT(glow->_radius, 0);
+        ++eyes;
+    }
+    EXPECT_EQ(eyes, 2);
+    const SceneObject* sight = object.FindDescendant("fight detection");
+    const SceneObject* reach = object.FindDescendant("fight reach");
+    ASSERT_TRUE(sight && reach);
+    EXPECT_NE(sight->Find<FightDetectionCollider>(), nullptr);
+    EXPECT_NE(reach->Find<FightStartCollider>(), nullptr);
+    EXPECT_NE(enemy._lightningStrikeParticle.Get(), nullptr);
+    EXPECT_NE(enemy._deactivateParticle.Get(), nullptr);
+}
+
+TEST_F(EnemiesOnTheIsland, CreaturesAndBossesAreBuiltAlikeAndShowThroughTheMist) {
+    Load("map_1");
+    EnemyContainer& enemies = Enemies();
+    SceneObject& holder = Root().AddHiddenChild("holder");
+    // The raids hold every kind between them.
+    for (const Ref<Raid>& raid : enemies._raidContainer->_raids)
+        for (const RaidContent& content : raid->Content) ExpectTheCreaturesBody(content.EnemyPrefab(holder));
+    ASSERT_NE(enemies._bossesContainer.Get(), nullptr);
+    for (const BossElement& boss : enemies._bossesContainer->_bosses) ExpectTheCreaturesBody(*boss.Boss);
+}
+
 /// A raid at night, for a look beside the game's standard.
 TEST_F(EnemiesOnTheIsland, ARaidAtNight) {
     if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
@@ -84,7 +131,8 @@ TEST_F(EnemiesOnTheIsland, ARaidAtNight) {
     Load("map_1");
     Render::SetEnvironment(Environment::Night());
     Enemies().StartRaid();
-    RunFor(9, 0.1f);
+    // Long enough for the raiders to reach the storages in the light.
+    RunFor(16, 0.1f);
     Render::DrawFrame();
     if (const char* folder = std::getenv("QUILLMERE_PICTURES"))
         Render::SavePng(std::string(folder) + "/raid_night.png");
