@@ -324,4 +324,43 @@ TEST_F(SpellsInARaid, BubblingTheLastRaidersEndsTheRaidAndItsBalloonsGoWithThePa
     EXPECT_TRUE(registry->ParticleHandler()->FindAllInChildren<BallonEnemy>(true).empty());
 }
 
+/// The panel during a raid and each spell's effect at night, for a look beside the game's standard.
+TEST_F(SpellsInARaid, ThePanelAndEachSpellAtNight) {
+    if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
+    Render::SetEnvironment(Environment::Night());
+    const char* folder = std::getenv("QUILLMERE_PICTURES");
+    const auto picture = [&](const std::string& name) {
+        Render::DrawFrame();
+        if (folder) Render::SavePng(std::string(folder) + "/" + name + ".png");
+    };
+    // The raiders come into the camp and the fight begins.
+    RunUntil(
+        [&] {
+            const std::vector<Enemy*> active = Active();
+            return std::count_if(active.begin(), active.end(),
+                                 [](const Enemy* enemy) { return enemy->State == EnemyState::Fighting; }) >= 2;
+        },
+        60);
+    picture("spells_panel_night");
+
+    for (Character* worker : workers) worker->CurrentHealth = std::max(1, worker->DefaultHealth / 3);
+    Cast(Offered<HealSpellButton>());
+    RunFor(0.4f);
+    picture("spell_heal_night");
+    Cast(Offered<RiseCharactersButton>());
+    RunFor(0.6f);
+    picture("spell_rise_night");
+    Cast(Offered<FreezeSpellButton>());
+    RunFor(1.5f);
+    picture("spell_freeze_night");
+    RunFor(7);
+    Cast(Offered<LightingSpellButton>());
+    RunFor(0.35f);
+    picture("spell_lightning_night");
+    Cast(Offered<BubbleEnemyButton>());
+    RunFor(0.6f);
+    picture("spell_bubble_night");
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 }  // namespace
