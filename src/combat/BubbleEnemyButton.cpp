@@ -42,17 +42,17 @@ Routine BubbleEnemyButton::BubbleEnemies(std::vector<Ref<Enemy>> enemies) {
     SetUsed();
     if (EventManager::Instance) EventManager::Instance->SpellUsed();
     GrowPool(_particlesPool, _bubbleParticle, enemies.size());
+    const auto make = [&]() -> Ref<BallonEnemy> {
+        if (!_ballonEnemy) return {};
+        BallonEnemy& balloon = _ballonEnemy(EffectHolder());
+        KeepEffect(balloon.Object());
+        return balloon;
+    };
     for (Ref<BallonEnemy>& balloon : _balloonPool) {
         // One that went with its holder is made again in its place.
-        if (!balloon && _ballonEnemy) balloon = _ballonEnemy(EffectHolder());
+        if (!balloon) balloon = make();
     }
-    while (_balloonPool.size() < enemies.size()) {
-        if (_ballonEnemy) {
-            _balloonPool.emplace_back(_ballonEnemy(EffectHolder()));
-        } else {
-            _balloonPool.emplace_back();
-        }
-    }
+    while (_balloonPool.size() < enemies.size()) _balloonPool.push_back(make());
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         co_await Seconds{Random::Float(0, kMaxStagger)};
         Enemy* enemy = enemies[i].Get();

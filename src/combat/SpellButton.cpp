@@ -130,6 +130,13 @@ void SpellButton::OnDisable() {
     }
 }
 
+void SpellButton::OnDestroy() {
+    for (const Ref<SceneObject>& effect : _effects) {
+        if (effect) effect->Destroy();
+    }
+    _effects.clear();
+}
+
 void SpellButton::ResetShowAnimation(float y) {
     _moveTween.Kill();
     _fadeTween.Kill();
@@ -163,16 +170,16 @@ SceneObject& SpellButton::EffectHolder() {
 void SpellButton::GrowPool(std::vector<Ref<ParticleEffect>>& pool, const Template<ParticleEffect>& source,
                            std::size_t count) {
     // A copy that went with its holder is made again in its place.
+    const auto make = [&]() -> Ref<ParticleEffect> {
+        if (!source) return {};
+        ParticleEffect& particle = Instantiate(source, EffectHolder());
+        KeepEffect(particle.Object());
+        return particle;
+    };
     for (Ref<ParticleEffect>& particle : pool) {
-        if (!particle && source) particle = Instantiate(source, EffectHolder());
+        if (!particle) particle = make();
     }
-    while (pool.size() < count) {
-        if (source) {
-            pool.emplace_back(Instantiate(source, EffectHolder()));
-        } else {
-            pool.emplace_back();
-        }
-    }
+    while (pool.size() < count) pool.push_back(make());
 }
 
 void SpellButton::PlaySound(const std::string& name) {

@@ -59,6 +59,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Takes the effects this button made with it.
+    void OnDestroy() override;
 
     /// The panel the button belongs to; none for a button outside a panel.
     SpellButtonsContainer* Panel() const { return ButtonsContainer.Get(); }
@@ -74,9 +76,10 @@ protected:
     }
 
     /// Grows `pool` with copies of `source` under the registry's particle holder until it holds `count`; the copies
-    /// are reused by index from cast to cast.
-    static void GrowPool(std::vector<Ref<ParticleEffect>>& pool, const Template<ParticleEffect>& source,
-                         std::size_t count);
+    /// are reused by index from cast to cast and go with the button.
+    void GrowPool(std::vector<Ref<ParticleEffect>>& pool, const Template<ParticleEffect>& source, std::size_t count);
+    /// Records an effect made under the particle holder, which goes with the button.
+    void KeepEffect(SceneObject& effect) { _effects.emplace_back(effect); }
     /// The parent of the spells' effects: the registry's particle holder, else the scene's root.
     static SceneObject& EffectHolder();
     static void PlaySound(const std::string& name);
@@ -89,5 +92,6 @@ private:
 
     bool _isEnergyPrice = true;
     bool _isUsed = false;
+    std::vector<Ref<SceneObject>> _effects;
     Tween _moveTween, _fadeTween;
 };

@@ -58,9 +58,8 @@ Spell& MakeSpell(SceneObject& parent, const std::string& name, const Skin& skin,
 
 SpellButtonsContainer& PutSpellPanel(Hud& hud, InstanceCollection& registry) {
     SceneObject& object = hud.canvas->AddHiddenChild("spell panel");
+    // The panel's own rect draws and catches nothing, so the world stays tappable round the buttons.
     object.Add<UiRect>().Stretch();
-    Group& group = object.Add<Group>();
-    group._blocksInput = false;
     SpellButtonsContainer& panel = object.Add<SpellButtonsContainer>();
 
     SceneObject& start = Element(object, "rise from", {0.5f, 0}, {0, kSlotHeight - kRise}, {1, 1});
@@ -99,6 +98,8 @@ SpellButtonsContainer& PutSpellPanel(Hud& hud, InstanceCollection& registry) {
     SceneObject& message = Element(object, "no target", {0.5f, 0}, {0, kSlotHeight + 80}, {300, 36});
     message.Add<Panel>(PanelStyle::Flat(kPillColor, 18));
     panel._noTargetGroup = message.Add<Group>(0.f);
+    // A message only: touches go through it, shown or not.
+    panel._noTargetGroup->_blocksInput = false;
     Label(Filled(message, "text", 4), "", 18).SetKey("Spells/no_target");
 
     registry._spellButtonsContainer = panel;
