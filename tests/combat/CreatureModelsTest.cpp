@@ -7,13 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/BossesContainer.h"
+#include "combat/Enemy.h"
+#include "combat/EnemyContainer.h"
+#include "combat/Raid.h"
+#include "combat/RaidContainer.h"
+#include "frame/InstanceCollection.h"
 #include "platform/animation/AnimationFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/Models.h"
 #include "platform/render/Render.h"
+#include "platform/ui/Canvas.h"
+#include "support/GameSceneTest.h"
 
 namespace {
 
@@ -27,8 +37,11 @@ constexpr Creature kCreatures[] = {
     {"boss_0", true},   {"boss_1", true},   {"boss_2", true},
 };
 
-// Zones, towers and bullets see only an enemy's body, which reaches 1.5 m.
-constexpr float kEnemyHeight = 1.5f;
+// Metres: zones, towers and bullets see only an enemy's body, which reaches 1.5 m above its feet, whatever the height
+// of the model drawn round it.
+constexpr float kBodyHeight = 1.5f;
+// Metres: about the height of a minion, to which the close-up pictures shrink the bosses.
+constexpr float kMinionHeight = 2.f;
 
 /// The lowest and highest point of a model's mesh in a pose, in model space.
 struct Span {
@@ -116,15 +129,23 @@ TEST_F(CreatureClips, EveryControllerHasTheEnemysParametersAndMovesOnlyItsOwnPar
     }
 }
 
-// Catches an enemy that grows out of the body the zones and towers see while it stands and moves, a clip that sinks a
-// living creature into the ground or lifts its feet off it, and a boss no bigger than its minions.
-TEST_F(CreatureClips, EveryLivingPoseStaysOnTheGroundAndWithinItsHeight) {
+// Catches a clip that sinks a living creature into the ground or lifts its feet off it, a creature left smaller than
+// the colonists it fights (the body that zones see is not the model), and a boss no bigger than its minions.
+TEST_F(CreatureClips, EveryCreatureStandsOnTheGroundAsTallAsAColonistAndTheBossesTallerStill) {
+    float tallestMinion = 0;
     for (const Creature& creature : kCreatures) {
         const ModelData& model = Models::Get(creature.name);
         const Span rest = MeshSpan(model, RestPose(model));
         if (creature.boss) {
-            EXPECT_GT(rest.high, 2.5f) << creature.name << " towers over the colonists";
+            EXPECT_GT(rest.high, 1.25f * tallestMinion) << creature.name << " towers over its minions";
+        } else {
+            // About 2 m, as tall as a colonist; the thorn beast goes on four legs, a little lower.
+            EXPECT_GT(rest.high, 1.6f) << creature.name;
+            EXPECT_LT(rest.high, 2.4f) << creature.name;
+            tallestMinion = std::max(tallestMinion, rest.high);
         }
+        // The ground's margins grow with the creature.
+        const float size = rest.high / 1.5f;
         for (const AnimationClip* clip : ClipsOf(Controllers::Get(creature.name))) {
             if (clip->name.ends_with("_death")) continue;  // the dead sink away
             SCOPED_TRACE(clip->name);
@@ -133,18 +154,14 @@ TEST_F(CreatureClips, EveryLivingPoseStaysOnTheGroundAndWithinItsHeight) {
             alone.states.push_back({.name = "play", .motions = {{clip, 0}}, .loop = clip->loop});
             Animator& animator = AddAnimated(alone);
             animator.SetApplyRootMotion(false);
-            const float scale = creature.boss ? rest.high / kEnemyHeight : 1;
             for (int moment = 0; moment < 12; ++moment) {
                 std::vector<PartPose> poses = RestPose(model);
                 animator.EvaluatePose(model, poses);
                 const Span span = MeshSpan(model, poses);
-                if (!creature.boss && !clip->name.ends_with("_attack")) {  // a blow may be swung from above
-                    EXPECT_LE(span.high, kEnemyHeight + 0.02f) << "moment " << moment;
-                }
-                EXPECT_GT(span.low, -0.06f * scale) << "moment " << moment << ": into the ground";
+                EXPECT_GT(span.low, -0.06f * size) << "moment " << moment << ": into the ground";
                 // The wisp floats, and a bound at a run leaves the ground for a moment.
                 if (!clip->name.starts_with("enemy_2") && !clip->name.ends_with("_run")) {
-                    EXPECT_LT(span.low, 0.12f * scale) << "moment " << moment << ": off the ground";
+                    EXPECT_LT(span.low, 0.12f * size) << "moment " << moment << ": off the ground";
                 }
                 animator.Advance(clip->length / 12);
             }
@@ -274,7 +291,7 @@ TEST_F(CreaturePicture, EveryClipOfEveryCreature) {
     for (const Creature& creature : kCreatures) {
         SCOPED_TRACE(creature.name);
         const ModelData& model = Models::Get(creature.name);
-        const float shrink = creature.boss ? kEnemyHeight / MeshSpan(model, RestPose(model)).high : 1;
+        const float shrink = creature.boss ? kMinionHeight / MeshSpan(model, RestPose(model)).high : 1;
         SceneObject& group = Root().AddChild(creature.name);
         for (int row = 0; row < static_cast<int>(std::size(kRows)); ++row) {
             const AnimationClip& clip = Clips::Get(std::string(creature.name) + "_" + kRows[row]);
@@ -309,6 +326,54 @@ TEST_F(CreaturePicture, EveryClipOfEveryCreature) {
         Render::SetEnvironment(Environment::Day());
         group.Destroy();
         Step(0);
+    }
+}
+
+// Catches a body that zones, towers and bullets would see above or below 1.5 m, a second collider on the enemy's layer
+// (a sight or melee sphere would let a zone burn a creature from afar), a model that floats or sinks on the island, and
+// a health bar drawn inside its creature's head.
+class CreaturesOnTheIsland : public GameSceneTest {};
+
+TEST_F(CreaturesOnTheIsland, TheBodyReachesItsHeightAndTheBarHangsOverTheHead) {
+    Load("map_1");
+    EnemyContainer& enemies = *InstanceCollection::Instance->EnemyContainer();
+    SceneObject& holder = Root().AddHiddenChild("holder");
+    std::vector<Enemy*> built;
+    std::set<std::string> models;
+    for (const Ref<Raid>& raid : enemies._raidContainer->_raids) {
+        for (const RaidContent& content : raid->Content) {
+            Enemy& enemy = content.EnemyPrefab(holder);
+            if (models.insert(enemy.Object().Get<ModelRenderer>().Model().name).second) built.push_back(&enemy);
+        }
+    }
+    EXPECT_EQ(models.size(), 4u) << "the raids hold every kind between them";
+    ASSERT_NE(enemies._bossesContainer.Get(), nullptr);
+    for (const BossElement& boss : enemies._bossesContainer->_bosses) built.push_back(&*boss.Boss);
+    Step(0);
+
+    const int enemyLayer = Layers::Index("enemy");
+    for (const Enemy* enemy : built) {
+        const SceneObject& object = enemy->Object();
+        SCOPED_TRACE(object.Get<ModelRenderer>().Model().name);
+        const float feet = object.Position().y;
+        std::vector<const Collider*> bodies;
+        for (const Collider* collider : object.FindAllInChildren<Collider>(true))
+            if (collider->Layer() == enemyLayer) bodies.push_back(collider);
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_EQ(&bodies[0]->Object(), &object) << "the body is the creature's own";
+        const WorldShape body = bodies[0]->Placed();
+        ASSERT_EQ(body.kind, WorldShape::Kind::Sphere);
+        EXPECT_NEAR(body.centre.y + body.radius - feet, kBodyHeight, 0.01f);
+        EXPECT_LE(body.centre.y - body.radius - feet, 0.01f) << "the body reaches down to the feet";
+
+        const ModelData& model = object.Get<ModelRenderer>().Model();
+        const Span rest = MeshSpan(model, RestPose(model));
+        const float scale = object.Scale().y;
+        // The wisp hovers a hand above the ground; the others stand on it.
+        const bool hovers = model.name == "enemy_2";
+        EXPECT_GT(rest.low * scale, -0.05f) << "the model sinks into the ground";
+        EXPECT_LT(rest.low * scale, hovers ? 0.3f : 0.1f * scale) << "the model floats off the ground";
+        EXPECT_GT(object.FindDescendant("health bar")->Get<Canvas>()._lift.y, rest.high * scale + 0.2f);
     }
 }
 
