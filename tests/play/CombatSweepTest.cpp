@@ -142,6 +142,7 @@ TEST_F(CombatSweep, EveryRaidAndBossFightEndsByItselfAndGivesTheColonyBack) {
 
         RunEvent(EventList::Raid);
         ASSERT_NE(enemies.CurrentRaid(), -1);
+        EXPECT_EQ(registry.CanvasUIScreens()->GetCanvasMode(), CanvasMode::HideMode) << "the raid takes the screen";
         EXPECT_TRUE(game.WaitUntil([&] { return enemies.CurrentRaid() == -1; }, 400)) << "the raid ends by itself";
         game.Wait(3);
         ExpectTheColonyBack(game);
@@ -149,6 +150,10 @@ TEST_F(CombatSweep, EveryRaidAndBossFightEndsByItselfAndGivesTheColonyBack) {
         RunEvent(EventList::Boss);
         Enemy* boss = bosses.CurrentBoss();
         ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(registry.CanvasUIScreens()->GetCanvasMode(), CanvasMode::HideMode) << "the fight takes the screen";
+        EXPECT_TRUE(registry.SpellButtonsContainer()->Object().IsActive());
+        for (const Ref<Character>& worker : registry.CharactersContainer()->Characters())
+            EXPECT_EQ(worker->CurrentState(), worker->StateOf<RaidBossState>()) << worker->Object().Name();
         EXPECT_TRUE(game.WaitUntil([&] { return !boss->Object().IsActive(); }, 240)) << "the fight ends by itself";
         game.Wait(3);
         EXPECT_EQ(bosses.CurrentBoss(), nullptr);
