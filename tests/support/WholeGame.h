@@ -2,6 +2,7 @@
 
 // The whole game, launched as a player launches it and played by touches through the playtest driver.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -48,13 +49,14 @@ protected:
     }
 
     /// The game, not yet started. Frames of 1/fps s: the clock counts whole seconds, so a long story runs coarser.
-    Playtest& Game(int fps = 30) {
-        game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = _folder.string(), .seed = 3, .fps = fps});
+    /// The seed drives every random draw of the game.
+    Playtest& Game(int fps = 30, std::uint64_t seed = 3) {
+        game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = _folder.string(), .seed = seed, .fps = fps});
         return *game;
     }
     /// A save of a player who has seen the consent window, the comic and the island's opening.
-    Playtest& ReturningPlayer(int fps = 30) {
-        Playtest& returning = Game(fps);
+    Playtest& ReturningPlayer(int fps = 30, std::uint64_t seed = 3) {
+        Playtest& returning = Game(fps, seed);
         returning.Set(kConsentKey, 1);
         returning.Set(kComicsKey, 1);
         returning.Set(CharactersContainer::kIsLevelFirstSpawnKey, 1);
