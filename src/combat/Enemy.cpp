@@ -23,9 +23,11 @@
 #include "events/EventContainer.h"
 #include "events/GameEventsByTimerModel.h"
 #include "frame/EventManager.h"
+#include "frame/FadingObject.h"
 #include "frame/InstanceCollection.h"
 #include "platform/core/Random.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/storage/Prefs.h"
 
@@ -310,6 +312,16 @@ void Enemy::EnterToFade(int damage, float delay) {
         if (auto next = weak.lock()) _subtractHealthTween = Tweens::Delay(Object(), delay, [next] { (*next)(); });
     };
     _subtractHealthTween = Tweens::Delay(Object(), delay, [tick] { (*tick)(); });
+}
+
+void Enemy::OnTriggerEnter(Collider& other) {
+    const FadingObject* zone = other.Object().Find<FadingObject>();
+    if (!zone || !IsAlive) return;
+    EnterToFade(zone->Damage(), zone->Delay());
+}
+
+void Enemy::OnTriggerExit(Collider& other) {
+    if (other.Object().Find<FadingObject>() && _isOnFade) ExitFromFade();
 }
 
 void Enemy::ExitFromFade() {

@@ -141,6 +141,9 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// A territory zone's sphere burns an enemy inside it, tick by tick, until it leaves.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
 private:
     void SetGraphMask(unsigned mask);

@@ -306,6 +306,7 @@ EnemyContainer& PutEnemies(SceneObject& root, const Data& enemies, const Data& g
     for (ResourceStorage* storage : storages) raids._storages.emplace_back(storage);
     raids._resourcePrefabs = LootTemplates();
     container._raidContainer = &raids;
+    container._freezeSpellParticle = FreezeEffect();
 
     std::vector<Vec2> posts;
     for (const Data& post : guardPosts.Items()) posts.push_back(post.Vector2());

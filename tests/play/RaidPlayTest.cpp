@@ -1,11 +1,14 @@
 // Whole-game stories of the raids on the island.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "characters/Character.h"
 #include "characters/CharactersContainer.h"
+#include "combat/Enemy.h"
 #include "combat/EnemyContainer.h"
 #include "combat/GuardBaseState.h"
 #include "economy/ResourceStorage.h"
@@ -57,6 +60,37 @@ TEST_F(WholeGame, ARaidOnTheIslandEndsByItselfAndEveryWorkerGoesBackToWork) {
         EXPECT_TRUE(game.Stats().errors.empty());
         ForgetTheSave();
     }
+}
+
+TEST_F(WholeGame, TheLitZoneBurnsTheRaidersThatComeIntoIt) {
+    Playtest& game = ReturningPlayer(30);
+    game.Set(FadingManager::kLevelKey, 3);
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        game.Set(std::string("craft_lvl_") + kStorageCrafts[i], 1);
+        game.Set(std::string("craft_lvl_") + kStorageNames[i], 1);
+        game.Set(std::string(ResourceStorage::kMaxAmountKeyPrefix) + kNames[i], 40);
+        game.Set(std::string(ResourceStorage::kAmountKeyPrefix) + kNames[i], 20);
+    }
+    game.Start("map_1");
+    game.Wait(3);
+    EnemyContainer& enemies = *InstanceCollection::Instance->EnemyContainer();
+    enemies.StartRaid();
+    int burns = 0;
+    Tracked listener;
+    std::vector<Enemy*> heard;
+    game.WaitUntil(
+        [&] {
+            for (const Ref<Enemy>& enemy : enemies.ActiveEnemies()) {
+                if (enemy && std::find(heard.begin(), heard.end(), enemy.Get()) == heard.end()) {
+                    heard.push_back(enemy.Get());
+                    enemy->OnTakeDamageViaZone.Bind(listener, [&burns](int, bool) { ++burns; });
+                }
+            }
+            return burns > 0;
+        },
+        120);
+    EXPECT_GT(burns, 0) << "a raider inside the light takes the zone's hits";
+    EXPECT_TRUE(game.Stats().errors.empty());
 }
 
 }  // namespace

@@ -321,6 +321,8 @@ TEST_F(IslandTimedEvents, AnEventThatFallsDueWhileARaidRunsIsSkippedThatDay) {
     DayNightModel& clock = *registry.DayNightModel();
     RunFor(2);
     ASSERT_TRUE(clock.EventDefined());
+    // The light spares the raiders here, so that the raid is sure to last until the event falls due.
+    for (FadingObject* zone : Scenes::FindAll<FadingObject>()) zone->damage = 0;
     enemies.StartRaid();
     const int raid = enemies.CurrentRaid();
     ASSERT_NE(raid, -1);
