@@ -37,37 +37,34 @@ void StorageDisplayQuantity::OnDisable() {
     }
 }
 
-std::vector<SceneObject*> StorageDisplayQuantity::Palette(const ResourceStorage& storage) const {
-    const char* key = StorageCraftLevelKey(storage.Type());
+std::vector<SceneObject*> StockPalette(ResourceType type, const std::vector<Ref<SceneObject>>& level1,
+                                       const std::vector<Ref<SceneObject>>& level2,
+                                       const std::vector<Ref<SceneObject>>& level3) {
+    const char* key = StorageCraftLevelKey(type);
     const int level = key ? Prefs::GetInt(key, 0) : 0;
     std::vector<SceneObject*> palette;
-    const std::vector<Ref<SceneObject>>* lists[] = {&_listModels1lvl, &_listModels2lvl, &_listModels3lvl};
+    const std::vector<Ref<SceneObject>>* lists[] = {&level1, &level2, &level3};
     for (int list = 0; list < std::min(level, 3); ++list) {
         for (const Ref<SceneObject>& model : *lists[list]) palette.push_back(model.Get());
     }
     return palette;
 }
 
-void StorageDisplayQuantity::SetVisible(ResourceStorage& storage) {
-    const std::vector<SceneObject*> palette = Palette(storage);
+int ShowStockShare(const std::vector<SceneObject*>& palette, int stock, int capacity, int shown) {
     const int size = static_cast<int>(palette.size());
-    const int stock = storage.CurrentAmount();
-    if (_isFirstTimeStart) {
-        _isFirstTimeStart = false;
-        for (int i = 0; i < std::clamp(stock, 0, size); ++i) Show(palette[static_cast<std::size_t>(i)], true);
-        _savedTotalAmount = stock;
-    }
-    // A storage without capacity yet is shown empty, and the target never goes past the palette or below 0.
-    const int capacity = storage.MaxAmount();
-    const int share = capacity > 0 ? RoundToInt(100.f * static_cast<float>(stock) / static_cast<float>(capacity)) : 0;
+    const int share =
+        stock > 0 && capacity > 0 ? RoundToInt(100.f * static_cast<float>(stock) / static_cast<float>(capacity)) : 0;
     const int target =
-        share == 0 ? 0 : std::clamp(RoundToInt(static_cast<float>(size) / 100.f * static_cast<float>(share)), 0, size);
-    if (target > _savedTotalAmount) {
+        share <= 0 ? 0 : std::clamp(RoundToInt(static_cast<float>(size) / 100.f * static_cast<float>(share)), 0, size);
+    if (target > shown) {
         for (int i = 0; i < target; ++i) Show(palette[static_cast<std::size_t>(i)], true);
-    } else if (target < _savedTotalAmount) {
-        for (int i = std::min(_savedTotalAmount, size) - 1; i >= target; --i) {
-            Show(palette[static_cast<std::size_t>(i)], false);
-        }
+    } else if (target < shown) {
+        for (int i = std::min(shown, size) - 1; i >= target; --i) Show(palette[static_cast<std::size_t>(i)], false);
     }
-    _savedTotalAmount = target;
+    return target;
+}
+
+void StorageDisplayQuantity::SetVisible(ResourceStorage& storage) {
+    _savedTotalAmount = ShowStockShare(StockPalette(storage.Type(), _listModels1lvl, _listModels2lvl, _listModels3lvl),
+                                       storage.CurrentAmount(), storage.MaxAmount(), _savedTotalAmount);
 }

@@ -25,8 +25,5 @@ protected:
     void OnDisable() override;
 
 private:
-    std::vector<SceneObject*> Palette() const;
-
     int _savedTotalAmount = 0;
-    bool _isFirstTimeStart = true;
 };
