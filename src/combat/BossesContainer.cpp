@@ -63,9 +63,14 @@ void BossesContainer::OnStart() {
 
 void BossesContainer::ActivateEvent(InteractiveEvent state, int zoneLvl, bool /*isAlive*/) {
     _currenCharacterPointID = 0;
-    if (_bosses.empty()) return;
-    const BossProperties* row = PropertiesFor(zoneLvl);
     _currentBossPrefabID = ClampedPrefabID(_currentBossPrefabID);
+    if (_bosses.empty() || !_bosses[_currentBossPrefabID].Boss) {
+        // Nobody to fight: the event starts with no one, so that the scheduler ends it.
+        RunPoints.clear();
+        EventContainer::ActivateEvent(state);
+        return;
+    }
+    const BossProperties* row = PropertiesFor(zoneLvl);
     BossElement& element = _bosses[_currentBossPrefabID];
 
     if (Enemy* previous = _currentBoss.Get()) previous->Object().SetActive(false);

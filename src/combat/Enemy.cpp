@@ -11,6 +11,7 @@
 #include "combat/EnemyMover.h"
 #include "combat/EnemyResourceHandler.h"
 #include "combat/EnemyStats.h"
+#include "combat/FadeEnemyCollider.h"
 #include "combat/FightEnemyState.h"
 #include "combat/FightStartCollider.h"
 #include "combat/GuardingEnemyState.h"
@@ -314,14 +315,22 @@ void Enemy::EnterToFade(int damage, float delay) {
     _subtractHealthTween = Tweens::Delay(Object(), delay, [tick] { (*tick)(); });
 }
 
+/// The zone whose burn `other` carries for enemies: a zone's ring, or the sphere of a zone that has no ring.
+const FadingObject* Enemy::ZoneFelt(const Collider& other) {
+    const SceneObject& object = other.Object();
+    if (object.Find<FadeEnemyCollider>()) return object.Parent() ? object.Parent()->Find<FadingObject>() : nullptr;
+    const FadingObject* zone = object.Find<FadingObject>();
+    return zone && !zone->HasEnemyCollider() ? zone : nullptr;
+}
+
 void Enemy::OnTriggerEnter(Collider& other) {
-    const FadingObject* zone = other.Object().Find<FadingObject>();
+    const FadingObject* zone = ZoneFelt(other);
     if (!zone || !IsAlive) return;
     EnterToFade(zone->Damage(), zone->Delay());
 }
 
 void Enemy::OnTriggerExit(Collider& other) {
-    if (other.Object().Find<FadingObject>() && _isOnFade) ExitFromFade();
+    if (ZoneFelt(other) && _isOnFade) ExitFromFade();
 }
 
 void Enemy::ExitFromFade() {

@@ -18,6 +18,7 @@ class EnemyMover;
 class EnemyResourceHandler;
 class EnemyStats;
 class EventContainer;
+class FadingObject;
 class FightEnemyState;
 class IceSpellParticle;
 class NavAgent;
@@ -146,6 +147,7 @@ protected:
     void OnTriggerExit(Collider& other) override;
 
 private:
+    static const FadingObject* ZoneFelt(const Collider& other);
     void SetGraphMask(unsigned mask);
     void BindRunToTarget();
     void UnbindRunToTarget();

@@ -24,7 +24,7 @@ void EnemyAnimator::Init() {
     _enemy = Object().Find<Enemy>();
     if (!_animator) _animator = Object().FindInChildren<::Animator>(true);
     ::Animator* animator = _animator;
-    if (animator && Object().IsActive()) animator->SetFloat(kVariant, static_cast<float>(Random::IntInclusive(1, 4)));
+    if (animator && Object().IsActive()) animator->SetFloat(kVariant, static_cast<float>(Random::IntExclusive(1, 4)));
     if (!_agent) _agent = Object().Find<NavAgent>();
     // Saved once, so that a second set-up while frozen does not save the frozen rate.
     if (NavAgent* agent = _agent; agent && !_rotationSaved) {

@@ -8,7 +8,7 @@ class Enemy;
 class NavAgent;
 
 /// Drives an enemy's animation controller: "Idle", "Run", "Walk" and "Dead" triggers, the "Fight" and
-/// "CollectFromStorage" bools and the "Animator ID" variant (1..4).
+/// "CollectFromStorage" bools and the "Animator ID" variant (1..3).
 class EnemyAnimator : public Component {
 public:
     Ref<::Animator> _animator;  // scene data

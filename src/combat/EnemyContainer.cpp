@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* kBossAliveKey = "BossAlive";
-
 int TerritoryLevel() { return Prefs::GetInt(FadingManager::kLevelKey, 1); }
 
 }  // namespace
@@ -107,7 +105,7 @@ void EnemyContainer::ActivateBoss() {
     BossesContainer* bosses = _bossesContainer.Get();
     if (!bosses) return;
     const int level = TerritoryLevel();
-    if (Prefs::GetInt(kBossAliveKey, 0) == 1) {
+    if (Prefs::GetInt(BossesContainer::kBossAliveKey, 0) == 1) {
         bosses->ActivateEvent(InteractiveEvent::Boss, _currentBoss, true);
         return;
     }

@@ -2,11 +2,11 @@
 
 #include "platform/scene/Component.h"
 
-/// The ring around a safe zone in which enemies burn. It grows and shrinks with the zone: its object's horizontal scale
-/// is the zone's radius plus a margin, its height scale stays.
+/// The ring at which enemies feel a safe zone and burn, a child of the zone. It grows and shrinks with the zone: its
+/// object's horizontal scale is the zone's radius plus a margin, its height scale stays.
 class FadeEnemyCollider : public Component {
 public:
-    /// Metres added to the radius, so that an enemy burns a little before it reaches the zone's edge.
+    /// Added to the radius, in the zone's units, so that an enemy burns a little before it reaches the zone's edge.
     float _radiusAdditionValue = 0.15f;
 
     /// `radius` in the zone object's units (its distance / 10); over a second when `animate`, else at once.

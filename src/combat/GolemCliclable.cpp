@@ -1,6 +1,7 @@
 #include "combat/GolemCliclable.h"
 
 #include "combat/GolemManager.h"
+#include "combat/TowerAttackable.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
 #include "platform/physics/Collider.h"
@@ -17,7 +18,7 @@ void GolemCliclable::DisableSelf() {
 }
 
 void GolemCliclable::OpenShop() {
-    if (!IsEnabled() || Prefs::GetInt(kFarTowerLevelKey) == 0) return;
+    if (!IsEnabled() || Prefs::GetInt(TowerAttackable::CraftLevelKey(0)) == 0) return;
     InstanceCollection* registry = InstanceCollection::Instance;
     Shop* shop = registry ? registry->Shop().Get() : nullptr;
     if (!shop) return;

@@ -9,8 +9,6 @@ class Collider;
 /// he is bought.
 class GolemCliclable : public Component, public IClickable {
 public:
-    /// The far tower's craft level; the tap does nothing while it reads 0.
-    static constexpr const char* kFarTowerLevelKey = "craft_lvl_far_tower_0";
     /// The shop's tab that holds the golem's card.
     static constexpr int kShopTab = 1;
 

@@ -1,6 +1,5 @@
 #include "combat/StorageRaidCount.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/timing/Ease.h"
@@ -19,11 +18,11 @@ void StorageRaidCount::SetCount(int count) {
     Text* text = _countText;
     if (!text) return;
     StopTint();
-    // One pass over the whole flash: 0 at either end, 1 halfway, so the text is back in its colour when it ends.
-    _tint = Tweens::Value(*text, 0, 1, _colorChangeDuration, [this, text](float t) {
-                const float toward = 1 - std::abs(2 * t - 1);
-                text->_color = Lerp(_defaultColor, _subtractColor, toward);
-            }).SetEase(Ease::Linear);
+    // The text reddens over half the flash's length, then takes its own colour back at once.
+    _tint = Tweens::Value(*text, 0, 1, _colorChangeDuration * 0.5f,
+                          [this, text](float t) { text->_color = Lerp(_defaultColor, _subtractColor, t); })
+                .SetEase(Ease::Linear)
+                .OnComplete([this, text] { text->_color = _defaultColor; });
 }
 
 void StorageRaidCount::Disable() {

@@ -16,17 +16,15 @@
 #include "platform/timing/Time.h"
 
 namespace {
-constexpr const char* kTowerCraftName = "far_tower_";
-
 bool IsLevel(int lvl) { return lvl >= 1 && lvl <= TowerAttackable::kMaxLevel; }
 }  // namespace
 
 std::string TowerAttackable::LevelKey(int towerId) { return kLevelTowerKeyPrefix + std::to_string(towerId); }
 
+std::string TowerAttackable::CraftName(int towerId) { return kCraftNamePrefix + std::to_string(towerId); }
+
 std::string TowerAttackable::CraftLevelKey(int towerId) {
-    std::string key = CraftManager::kCraftLevelKeyPrefix;
-    key.append(kTowerCraftName).append(std::to_string(towerId));
-    return key;
+    return CraftManager::kCraftLevelKeyPrefix + CraftName(towerId);
 }
 
 template <class T>

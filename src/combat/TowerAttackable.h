@@ -23,6 +23,8 @@ class TowerAttackable : public Component {
 public:
     /// Followed by the tower's id: a level set by the test operation, read at the start.
     static constexpr const char* kLevelTowerKeyPrefix = "LEVEL_TOWER_";
+    /// The far towers' crafts are named this followed by the tower's id.
+    static constexpr const char* kCraftNamePrefix = "far_tower_";
     static constexpr int kMaxLevel = 3;
     /// The crystal tower's range radius while it is on, in metres.
     static constexpr float kCrystalRange = 8.3f;
@@ -75,6 +77,7 @@ public:
     const std::vector<Ref<Bullet>>& Bullets() const { return _projectTilePool; }
 
     static std::string LevelKey(int towerId);
+    static std::string CraftName(int towerId);
     static std::string CraftLevelKey(int towerId);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/TowerAttackable.h"
 #include "economy/BuildingBase.h"
 #include "economy/CraftEffect.h"
 #include "economy/CraftManager.h"
@@ -29,7 +30,6 @@ constexpr Skin kBuySkin{Color::Hex(0x9BE84A), CraftBlock::kBuyColor, Color::Hex(
 constexpr Skin kUpgradeSkin{Color::Hex(0xFFD84A), CraftBlock::kUpgradeColor, Color::Hex(0xC5621A)};
 /// The forester's station works without a cooldown, so its block has no cooldown line.
 constexpr int kNoCooldownCraftId = 22;
-constexpr const char* kTowerPrefix = "far_tower_";
 
 CraftManager* Manager() {
     InstanceCollection* registry = InstanceCollection::Instance.Get();
@@ -300,12 +300,13 @@ Routine CraftBlock::ShowSelection() {
 }
 
 bool CraftBlock::IsTower(const std::string& craftName) {
-    return craftName.rfind(kTowerPrefix, 0) == 0 && craftName.size() == std::string_view{kTowerPrefix}.size() + 1;
+    const std::string_view prefix = TowerAttackable::kCraftNamePrefix;
+    return craftName.rfind(prefix, 0) == 0 && craftName.size() == prefix.size() + 1;
 }
 
 bool CraftBlock::CheckIfCharacterSavedNeeded() {
     for (int tower = 0; tower < towersAmount; ++tower) {
-        if (CraftName == kTowerPrefix + std::to_string(tower)) {
+        if (CraftName == TowerAttackable::CraftName(tower)) {
             return Prefs::GetInt(SavingCharacterHandler::kCharacterSavedKeyPrefix + std::to_string(tower)) != 1;
         }
     }

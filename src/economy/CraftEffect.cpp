@@ -7,6 +7,7 @@
 
 #include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
+#include "combat/TowerAttackable.h"
 #include "economy/BuildingBase.h"
 #include "economy/CollectableResource.h"
 #include "economy/CraftManager.h"
@@ -28,6 +29,9 @@
 #include "services/TutorList.h"
 
 namespace {
+
+/// The first far tower's craft: it opens the shop and the supply plane.
+std::string FirstTower() { return TowerAttackable::CraftName(0); }
 
 // The tutorial steps whose hint a finished craft brings up; every other step waits for its own feature.
 constexpr std::array kHintStepsAfterCraft{0, 2, 4, 7, 9, 10, 12, 17, 19, 21, 24};
@@ -195,7 +199,7 @@ void CraftEffect::ApplyByName() {
         }
     } else if (name == "bridge") {
         if (finished) ShowAdvise(kBridgeAdvice);
-    } else if (name == "far_tower_0") {
+    } else if (name == FirstTower()) {
         if (finished) CanUpgradeCrafts();
         SetShown(_shopBtn.Get(), true);
         ShowAirdropBtn();
@@ -211,7 +215,7 @@ void CraftEffect::ShowBtnAfterCraftNmb(Button* btn, int neededCraftNmb) {
     SetShown(btn, Prefs::GetInt(BuildingBase::kCraftsDoneAmountKey) >= neededCraftNmb);
 }
 
-void CraftEffect::ShowAirdropBtn() { SetShown(_airdropBtn.Get(), LevelByName("far_tower_0") > 0 || OnSecondMap()); }
+void CraftEffect::ShowAirdropBtn() { SetShown(_airdropBtn.Get(), LevelByName(FirstTower()) > 0 || OnSecondMap()); }
 
 void CraftEffect::CanUpgradeCrafts() {
     if (_load) return;

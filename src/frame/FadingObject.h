@@ -49,6 +49,8 @@ public:
     int Id() const { return _id; }
     bool IsActive() const { return _isActive; }
     float SavedDistance() const;
+    /// Whether enemies feel this zone at its ring rather than at its own sphere. Known once the zone is set up.
+    bool HasEnemyCollider() const { return _enemyCollider; }
 
     /// Raised with each sound the zone plays: "zone_expansion".
     Event<std::string> SoundRequested;

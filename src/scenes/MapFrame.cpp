@@ -6,6 +6,7 @@
 #include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
 #include "characters/LoaderStats.h"
+#include "combat/FadeEnemyCollider.h"
 #include "economy/CraftEffect.h"
 #include "economy/CraftManager.h"
 #include "economy/Wallet.h"
@@ -34,6 +35,8 @@
 #include "platform/core/Content.h"
 #include "platform/core/Format.h"
 #include "platform/input/TapTarget.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -63,6 +66,8 @@ namespace {
 
 // The zones' sizes are tenths of their object's scale: a trigger of size / 10 on an object scaled 10 spans the size.
 constexpr float kZoneObjectScale = 10;
+// Flat, so that its height never decides the ball's size: only the zone's radius does.
+constexpr Vec3 kEnemyRingStartScale{0.15f, 0.01f, 0.15f};
 // Seconds of the change of light between day and night.
 constexpr float kLightChangeSeconds = 3;
 
@@ -84,6 +89,15 @@ void CheckClock(const Data& clock, const DayNightModel& model, float skipShowing
     if (model.timerForPlane > 10) clock.Fail("the plane lead must be at most 10 s");
 }
 
+/// The ring at which enemies feel the main zone: a ball of radius 1 that the zone scales flat to its own size and a
+/// little more, so that they burn just before they reach the light.
+void PutEnemyRing(SceneObject& zone) {
+    SceneObject& ring = zone.AddChild("enemy ring");
+    ring.SetLocalScale(kEnemyRingStartScale);
+    ring.Add<FadeEnemyCollider>();
+    ring.Add<SphereCollider>(1.0f, Vec3{0}, true).SetLayer(Layers::Index("zone"));
+}
+
 /// The main zone around the centre of the colony, published to shader slot 0.
 FadingObject& PutZone(SceneObject& root, const Data& zone) {
     zone.AllowOnly({"centre", "startDistance", "slot", "damage", "hitDelay"});
@@ -96,6 +110,7 @@ FadingObject& PutZone(SceneObject& root, const Data& zone) {
     fading.damage = zone.Int("damage", 1);
     fading.hitDelay = zone.Float("hitDelay", 2);
     object.AddChild("shader slot").Add<FadeRadiusSetter>().id = zone["slot"].Int();
+    PutEnemyRing(object);
     return fading;
 }
 

@@ -59,7 +59,7 @@ SphereCollider& PutRange(SceneObject& tower) {
 }
 
 BuildingBase& TowerSite(const CraftManager& crafts, const Data& far, int id) {
-    const std::string name = "far_tower_" + std::to_string(id);
+    const std::string name = TowerAttackable::CraftName(id);
     for (const CraftType& craft : crafts.CraftType()) {
         if (craft.Name == name && craft.Building) return *craft.Building;
     }

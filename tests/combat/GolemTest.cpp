@@ -15,6 +15,7 @@
 #include "combat/GolemShop.h"
 #include "combat/GuardBaseGolemState.h"
 #include "combat/IdleGolemState.h"
+#include "combat/TowerAttackable.h"
 #include "economy/Wallet.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
@@ -247,7 +248,7 @@ TEST_F(GolemCardTest, TheTapOpensTheShopOnlyOnceTheFarTowerStands) {
     RunFor(0.5f);
     tap->Click();
     EXPECT_FALSE(window->IsWindowOpen());
-    Prefs::SetInt(GolemCliclable::kFarTowerLevelKey, 1);
+    Prefs::SetInt(TowerAttackable::CraftLevelKey(0), 1);
     tap->Click();
     EXPECT_TRUE(window->IsWindowOpen());
 }

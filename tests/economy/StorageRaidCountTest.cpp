@@ -80,6 +80,29 @@ TEST_F(StorageRaidCountOnTheMap, EachStorageHasItsCounterHiddenUntilARaidAndShow
     }
 }
 
+// Each drained tick reddens the count over half the flash and then snaps it back, also when a tick cuts a flash short.
+TEST_F(StorageRaidCountOnTheMap, EachTickFlashesTheCountRedAndSnapsBack) {
+    LoadCamp();
+    ResourceStorage& wood = Storage(ResourceType::Tree);
+    wood.StartRaid(1);
+    Step();
+    StorageRaidCount& counter = *wood._raidCountUI;
+    Text& text = *counter._countText;
+    const Color own = text._color;
+    const float half = counter._colorChangeDuration * 0.5f;
+    counter.SetCount(29);
+    RunFor(half * 0.5f, 0.01f);
+    EXPECT_NE(text._color, own);
+    EXPECT_NE(text._color, counter._subtractColor) << "it reddens gradually";
+    counter.SetCount(28);
+    EXPECT_EQ(text._color, own) << "a new tick starts from the text's own colour";
+    RunFor(half * 0.7f, 0.01f);
+    EXPECT_LT(text._color.g, 0.6f) << "well on its way to red";
+    RunFor(half * 0.5f, 0.01f);
+    EXPECT_EQ(text._color, own) << "it takes its own colour back at once";
+    EXPECT_EQ(text.Value(), "28");
+}
+
 /// A raid on the wood storage, for a look beside the game's standard.
 TEST_F(StorageRaidCountOnTheMap, TheRaidedStorageByDay) {
     if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";

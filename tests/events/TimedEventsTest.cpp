@@ -139,4 +139,19 @@ TEST_F(TimedEvents, ABossEventWithNobodyToFightGivesTheScreenBackAndHidesTheBoss
     EXPECT_EQ(Prefs::GetInt("UI_IS_OPEN", -1), 0);
 }
 
+// A map with no boss, or an element whose boss is missing, starts an event with nobody, which the scheduler then ends.
+TEST_F(TimedEvents, ABossEventWithoutABossStartsWithNobody) {
+    for (bool withElement : {false, true}) {
+        SCOPED_TRACE(withElement);
+        SceneObject& bossesObject = Root().AddChild("bosses");
+        BossesContainer& bosses = bossesObject.Add<BossesContainer>();
+        if (withElement) bosses._bosses = {BossElement{"Boss", nullptr, nullptr, nullptr}};
+        Step();
+        bosses.ActivateEvent(InteractiveEvent::Boss, 1, false);
+        EXPECT_FALSE(bosses.HasParticipants());
+        EXPECT_EQ(bosses.CurrentBoss(), nullptr);
+        EXPECT_EQ(bosses.CurrentEvent(), InteractiveEvent::Boss);
+    }
+}
+
 }  // namespace

@@ -128,6 +128,8 @@ TEST_F(TowersOnTheIsland, EachTowerCraftHasATowerWithAZoneOfItsOwnAndTheCrystalT
 
 TEST_F(TowersOnTheIsland, TheBuiltTowerShootsAnEnemyNearItAndTheCrystalOnlyDuringARaid) {
     LoadWithFirstTower();
+    // The creatures stand near the camp's ring: only the towers' damage is counted here.
+    for (FadingObject* zone : Scenes::FindAll<FadingObject>(true)) zone->damage = 0;
     TowerAttackable& tower = Far(0);
     Enemy& prowler = PutEnemy(tower.Object().Position() + Vec3{-2, 0, 4});
     RunFor(2.5f);
@@ -202,6 +204,39 @@ TEST_F(TowerPicture, ATowerShootingAtNight) {
     const std::size_t pixel = static_cast<std::size_t>((y * width + x) * 4);
     EXPECT_GT(pixels.at(pixel), 170);
     EXPECT_GT(pixels.at(pixel), pixels.at(pixel + 2) + 30);
+}
+
+// The camp is felt by the creatures at its ring, a little beyond its light: one hit a delay, not one for the ring and
+// one for the zone's own sphere, and none once the night has shrunk the ring to the bonfire.
+TEST_F(TowersOnTheIsland, TheCampBurnsACreatureAtItsRingOnceADelayAndNotOnceItHasShrunk) {
+    LoadWithFirstTower();
+    FadingObject* camp = nullptr;
+    for (FadingObject* zone : Scenes::FindAll<FadingObject>(true)) {
+        if (zone->Id() == 0 && !zone->isSimple) camp = zone;
+    }
+    ASSERT_NE(camp, nullptr);
+    ASSERT_TRUE(camp->HasEnemyCollider());
+    const float light = camp->Distance();
+    const Vec3 centre = Flat(camp->Object().Position());
+    // Out of the far towers' reach, beyond the light by more than the creature's breadth, within the ring.
+    Enemy& prowler = PutEnemy(centre + Vec3{-(light + 1.8f), 0, 0});
+    Enemy& intruder = PutEnemy(centre + Vec3{-(light - 2.5f), 0, 0});
+    const int hit = camp->Damage();
+    ASSERT_GT(hit, 0);
+    RunFor(camp->Delay() + 0.1f);
+    EXPECT_TRUE(prowler.IsOnFade());
+    EXPECT_EQ(Taken(prowler), hit);
+    EXPECT_EQ(Taken(intruder), hit);
+    RunFor(camp->Delay());
+    EXPECT_EQ(Taken(prowler), 2 * hit);
+    EXPECT_EQ(Taken(intruder), 2 * hit);
+
+    camp->ZeroDistance(0.5f);
+    RunFor(1.5f);
+    EXPECT_FALSE(prowler.IsOnFade());
+    const int after = Taken(prowler);
+    RunFor(3 * camp->Delay());
+    EXPECT_EQ(Taken(prowler), after);
 }
 
 }  // namespace
