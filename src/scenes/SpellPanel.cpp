@@ -12,6 +12,7 @@
 #include "combat/SpellPrice.h"
 #include "frame/EffectTimers.h"
 #include "frame/InstanceCollection.h"
+#include "platform/core/Content.h"
 #include "platform/input/TapTarget.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Group.h"
@@ -32,14 +33,31 @@ constexpr float kSlotHeight = 190;
 constexpr float kRise = 120;
 constexpr Color kPillColor = Color::Hex(0x211840, 0.74f);
 
+/// What a cast costs, and whether it can be cast once a showing.
+struct SpellCost {
+    int energy = 1;
+    int gems = 30;
+    bool singleUse = false;
+};
+
+SpellCost ReadPrice(const Data& spell) {
+    SpellCost cost{spell["energy"].Int(), spell["gems"].Int(), spell["singleUse"].Bool()};
+    if (cost.energy < 1 || cost.gems < 1) spell.Fail("a spell costs at least 1 energy and 1 gem");
+    return cost;
+}
+
 /// A spell's button: its icon on a round button of its colour and the price pill on its lower edge.
 template <class Spell>
-Spell& MakeSpell(SceneObject& parent, const std::string& name, const Skin& skin, const std::string& icon) {
+Spell& MakeSpell(SceneObject& parent, const std::string& name, const Skin& skin, const std::string& icon,
+                 SpellCost cost) {
     SceneObject& object = parent.AddHiddenChild(name);
     object.Add<UiRect>(Vec2{0.5f}, Vec2{0}, Vec2{kButton});
     object.Add<Panel>(PanelStyle::Button(skin, kButton / 2, true));
     object.Add<TapTarget>("spells/" + name);
     Spell& spell = object.Add<Spell>();
+    spell._energyPrice = cost.energy;
+    spell._gemPrice = cost.gems;
+    spell._isSingleUse = cost.singleUse;
     spell._canvasGroup = object.Add<Group>();
     spell._button = object.Add<Button>();
     spell._button->_onClick.Add(&spell, &Spell::ActivateSpell);
@@ -69,29 +87,54 @@ SpellButtonsContainer& PutSpellPanel(Hud& hud, InstanceCollection& registry) {
         SceneObject& holder = Element(object, "slot " + std::to_string(slot), {0.5f, 0}, {x, kSlotHeight}, {0, 0});
         panel._buttonPositions[static_cast<std::size_t>(slot)] = holder.Add<ButtonHandler>();
         // Stands for the button in its final place until the first showing.
-        MakeSpell<HealSpellButton>(holder, "placeholder", Skins::kGreen, "💚");
+        MakeSpell<HealSpellButton>(holder, "placeholder", Skins::kGreen, "💚", SpellCost{});
     }
+    const Data& spells = Content::Load("combat/spells.yaml");
+    spells.AllowOnly({"heal", "rise", "freeze", "lightning", "bubble"});
+    const Data& heal = spells["heal"];
+    const Data& rise = spells["rise"];
+    const Data& freeze = spells["freeze"];
+    const Data& lightning = spells["lightning"];
+    const Data& bubble = spells["bubble"];
+    heal.AllowOnly({"energy", "gems", "singleUse"});
+    rise.AllowOnly({"energy", "gems", "singleUse", "scale", "damage", "health", "animationSpeed"});
+    freeze.AllowOnly({"energy", "gems", "singleUse", "seconds"});
+    lightning.AllowOnly({"energy", "gems", "singleUse", "regularPercent", "bossPercent"});
+    bubble.AllowOnly({"energy", "gems", "singleUse", "seconds"});
     panel._spellButtonsPrefabs = {
-        [](SceneObject& parent) -> SpellButton& {
-            HealSpellButton& heal = MakeSpell<HealSpellButton>(parent, "heal", Skins::kGreen, "💚");
-            PutSpellEffects(heal);
-            return heal;
+        [price = ReadPrice(heal)](SceneObject& parent) -> SpellButton& {
+            HealSpellButton& spell = MakeSpell<HealSpellButton>(parent, "heal", Skins::kGreen, "💚", price);
+            PutSpellEffects(spell);
+            return spell;
         },
-        [](SceneObject& parent) -> SpellButton& {
-            RiseCharactersButton& rise = MakeSpell<RiseCharactersButton>(parent, "rise", Skins::kOrange, "💪");
-            PutSpellEffects(rise);
-            return rise;
+        [price = ReadPrice(rise), scale = rise["scale"].Float(), damage = rise["damage"].Int(),
+         health = rise["health"].Int(), speed = rise["animationSpeed"].Float()](SceneObject& parent) -> SpellButton& {
+            RiseCharactersButton& spell = MakeSpell<RiseCharactersButton>(parent, "rise", Skins::kOrange, "💪", price);
+            spell._scaleMultiplier = scale;
+            spell._damageMultiplier = damage;
+            spell._healthMultiplier = health;
+            spell._animationSpeed = speed;
+            PutSpellEffects(spell);
+            return spell;
         },
-        [](SceneObject& parent) -> SpellButton& {
-            return MakeSpell<FreezeSpellButton>(parent, "freeze", Skins::kBlue, "❄️");
+        [price = ReadPrice(freeze), seconds = freeze["seconds"].Float()](SceneObject& parent) -> SpellButton& {
+            FreezeSpellButton& spell = MakeSpell<FreezeSpellButton>(parent, "freeze", Skins::kBlue, "❄️", price);
+            spell._freezeDuration = seconds;
+            return spell;
         },
-        [](SceneObject& parent) -> SpellButton& {
-            return MakeSpell<LightingSpellButton>(parent, "lightning", Skins::kPurple, "⚡");
+        [price = ReadPrice(lightning), regular = lightning["regularPercent"].Int(),
+         boss = lightning["bossPercent"].Int()](SceneObject& parent) -> SpellButton& {
+            LightingSpellButton& spell =
+                MakeSpell<LightingSpellButton>(parent, "lightning", Skins::kPurple, "⚡", price);
+            spell._regularDamagePercent = regular;
+            spell._bossDamagePercent = boss;
+            return spell;
         },
-        [](SceneObject& parent) -> SpellButton& {
-            BubbleEnemyButton& bubble = MakeSpell<BubbleEnemyButton>(parent, "bubble", Skins::kRed, "🎈");
-            PutSpellEffects(bubble);
-            return bubble;
+        [price = ReadPrice(bubble), seconds = bubble["seconds"].Float()](SceneObject& parent) -> SpellButton& {
+            BubbleEnemyButton& spell = MakeSpell<BubbleEnemyButton>(parent, "bubble", Skins::kRed, "🎈", price);
+            spell._destroyDelay = seconds;
+            PutSpellEffects(spell);
+            return spell;
         },
     };
 

@@ -31,6 +31,7 @@
 #include "frame/InstanceCollection.h"
 #include "platform/render/Render.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Group.h"
 #include "services/TutorList.h"
 #include "support/GameSceneTest.h"
@@ -182,8 +183,10 @@ TEST_F(SpellsInARaid, RiseGrowsEveryWorkerAndEndsWithTheRaid) {
         EXPECT_NEAR(worker->Object().LocalScale().y, scale[worker].y * rise._scaleMultiplier, 0.01f);
         EXPECT_EQ(worker->Damage, damage[worker] * rise._damageMultiplier);
     }
-    // Every worker has risen: a second cast finds no one and pays nothing.
-    Cast(rise);
+    // The rise is cast once a showing: its button takes no second touch and nothing more is paid.
+    ASSERT_TRUE(rise._isSingleUse);
+    EXPECT_FALSE(rise._button->IsInteractable());
+    rise.ActivateSpell();
     EXPECT_EQ(Gems(), kGems);
 
     // The workers, twice as strong, see the raid off by themselves.
