@@ -66,7 +66,7 @@ void FightState::Exit() {
 
 void FightState::LeaveReach() {
     if (AbilitiesParticles* particles = _abilitiesParticles) particles->StopParticle();
-    if (FightStartCollider* reach = _fightStartCollider) reach->IsEntered = false;
+    if (FightStartCollider* reach = _fightStartCollider) reach->_isEnter = false;
 }
 
 void FightState::SetTarget(Fighter* target, bool /*isOvertaking*/) {

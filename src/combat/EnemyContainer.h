@@ -9,6 +9,7 @@
 
 class BossesContainer;
 class Enemy;
+class EnemyStatsChanger;
 class IceSpellParticle;
 class ParticlePool;
 class RaidContainer;
@@ -48,6 +49,8 @@ public:
     int CurrentRaid() const { return _currentRaid; }
     const std::vector<Ref<Enemy>>& ActiveEnemies() const { return _activeEnemies; }
     const std::vector<Ref<SceneObject>>& SpawnGroups() const { return _spawnGroup; }
+    /// Where changes of the enemies' strength are announced.
+    EnemyStatsChanger* StatsChanger() const { return _statsChanger.Get(); }
 
     /// The band of a territory level, 0 to 6: the raid's index; the groups stop at 5.
     static int RaidBand(int level);
@@ -57,6 +60,7 @@ public:
     bool _isTest = false;
     Ref<::RaidContainer> _raidContainer;
     Ref<::BossesContainer> _bossesContainer;
+    Ref<EnemyStatsChanger> _statsChanger;
     /// The wandering groups and the night groups, by band.
     std::vector<Ref<SceneObject>> _spawnGroup;
     std::vector<Ref<SceneObject>> _eventSpawnGroup;

@@ -58,7 +58,7 @@ void FightEnemyState::Exit() {
 }
 
 void FightEnemyState::LeaveReach() {
-    if (FightStartCollider* reach = _fightCollider) reach->IsEntered = false;
+    if (FightStartCollider* reach = _fightCollider) reach->_isEnter = false;
 }
 
 void FightEnemyState::ForgetTarget() {
@@ -153,7 +153,7 @@ void FightEnemyState::Reached() {
         return;
     }
     const FightStartCollider* reach = _fightCollider;
-    if (reach && reach->IsEntered) {
+    if (reach && reach->_isEnter) {
         // The arrival stood the mover down, and with it the swing begun at the contact: take it up again.
         _enemy.StartHitting();
         return;

@@ -25,7 +25,7 @@ void FightGolemState::Enter() {
 }
 
 void FightGolemState::Exit() {
-    if (FightStartCollider* collider = _fightCollider.Get()) collider->IsEntered = false;
+    if (FightStartCollider* collider = _fightCollider.Get()) collider->_isEnter = false;
     if (Fighter* target = _listenedTarget.Get()) target->OnDead.Remove(this, &FightGolemState::EndFight);
     _listenedTarget = nullptr;
     _isExit = true;
@@ -79,7 +79,7 @@ void FightGolemState::FaceTarget(float seconds) {
 
 void FightGolemState::EndFight() {
     if (_isExit) return;
-    if (FightStartCollider* collider = _fightCollider.Get()) collider->IsEntered = false;
+    if (FightStartCollider* collider = _fightCollider.Get()) collider->_isEnter = false;
     _golem.OnStopFight.Raise();
     _mover.ResetPath(true);
     _golem.ContinuePreviousTask();

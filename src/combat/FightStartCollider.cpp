@@ -30,18 +30,18 @@ bool FightStartCollider::IsTargetReach(const Collider& other) const {
 }
 
 void FightStartCollider::OnTriggerStay(Collider& other) {
-    if (_isBalloon || IsEntered) return;
+    if (_isBalloon || _isEnter) return;
     ::Fighter* own = _fighter.Get();
     if (!own || !own->IsAlive || !IsTargetReach(other)) return;
     if (const auto* golem = dynamic_cast<const Golem*>(own); golem && golem->IsRunToRaid) return;
-    IsEntered = true;
+    _isEnter = true;
     own->OnStartHitting.Raise(own->Target.Get(), this);
 }
 
 void FightStartCollider::OnTriggerExit(Collider& other) {
-    if (_isBalloon || !IsEntered) return;
+    if (_isBalloon || !_isEnter) return;
     ::Fighter* own = _fighter.Get();
     if (!own || !own->IsAlive || !IsTargetReach(other)) return;
-    IsEntered = false;
+    _isEnter = false;
     own->OnRunToTarget.Raise(own->Target.Get()->Position());
 }

@@ -16,10 +16,10 @@ public:
     bool IsEnemy = false;
     /// Set while melee with the current target is under way; no further melee starts until it is cleared, by the
     /// melee breaking, by `Exit` or by the fighter's fight state.
-    bool IsEntered = false;
+    bool _isEnter = false;
 
-    /// Clears `IsEntered`.
-    void Exit() { IsEntered = false; }
+    /// Clears `_isEnter`.
+    void Exit() { _isEnter = false; }
 
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

@@ -41,7 +41,7 @@ void SpellButton::NoTarget() {
 }
 
 bool SpellButton::TryToBuy(bool isCheck, const std::string& spellType) {
-    if (_isSingleUse && _isUsed) return false;
+    if (_singleUse && _isUsed) return false;
     if (_isEnergyPrice && EnergyBalance() >= _energyPrice) {
         if (isCheck) return true;
         _energyContainer->Subtract(_energyPrice);
@@ -61,7 +61,7 @@ bool SpellButton::TryToBuy(bool isCheck, const std::string& spellType) {
 
 void SpellButton::SetUsed() {
     _isUsed = true;
-    if (_isSingleUse) SetButtonInteractable(false);
+    if (_singleUse) SetButtonInteractable(false);
 }
 
 void SpellButton::ResetPrice() {
@@ -74,7 +74,7 @@ void SpellButton::ResetPrice() {
 }
 
 void SpellButton::SetEnergyPrice(int amount) {
-    if (!_isEnergyPrice || (_isSingleUse && _isUsed)) return;
+    if (!_isEnergyPrice || (_singleUse && _isUsed)) return;
     if (EnergyBalance() < _energyPrice) {
         SetGemPrice(GemBalance());
         return;
@@ -87,7 +87,7 @@ void SpellButton::SetEnergyPrice(int amount) {
 }
 
 void SpellButton::SetGemPrice(int amount) {
-    if ((_isEnergyPrice && EnergyBalance() >= _energyPrice) || (_isSingleUse && _isUsed)) return;
+    if ((_isEnergyPrice && EnergyBalance() >= _energyPrice) || (_singleUse && _isUsed)) return;
     SetButtonInteractable(amount >= _gemPrice);
     if (_spellPrice) {
         _spellPrice->SetGemIcon();
@@ -101,7 +101,7 @@ void SpellButton::Init(SpellButtonsContainer& container, float showSpeed) {
 }
 
 void SpellButton::OnEnable() {
-    if (_isSingleUse) {
+    if (_singleUse) {
         _isUsed = false;
         if (_button) {
             _button->SetEnabled(true);

@@ -49,7 +49,7 @@ public:
     Ref<Button> _button;
     int _energyPrice = 1;
     int _gemPrice = 30;
-    bool _isSingleUse = false;
+    bool _singleUse = false;
     /// The energy balance to read; the registry's counter when unset.
     Ref<EnergyCounter> _energyContainer;
 

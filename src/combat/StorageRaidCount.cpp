@@ -8,7 +8,7 @@
 
 void StorageRaidCount::Init(const std::string& icon, int count) {
     StopTint();
-    if (::Image* image = _icon) image->_emoji = icon;
+    if (::Image* image = _resourceIcon) image->_emoji = icon;
     ShowCount(count);
     Object().SetActive(true);
 }
@@ -19,7 +19,7 @@ void StorageRaidCount::SetCount(int count) {
     if (!text) return;
     StopTint();
     // The text reddens over half the flash's length, then takes its own colour back at once.
-    _tint = Tweens::Value(*text, 0, 1, _colorChangeDuration * 0.5f,
+    _tint = Tweens::Value(*text, 0, 1, _changeColorDuration * 0.5f,
                           [this, text](float t) { text->_color = Lerp(_defaultColor, _subtractColor, t); })
                 .SetEase(Ease::Linear)
                 .OnComplete([this, text] { text->_color = _defaultColor; });

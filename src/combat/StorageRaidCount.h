@@ -22,13 +22,15 @@ public:
     int Count() const { return _count; }
 
     // Set in the scene.
-    Ref<::Image> _icon;
+    Ref<::Image> _resourceIcon;
     Ref<Text> _countText;
     Color _subtractColor = Color::Hex(0xEA4350);
-    /// Seconds of a whole flash: half toward the subtract colour, half back.
-    float _colorChangeDuration = 0.2f;
+    /// Twice the seconds the text takes to redden; it takes its own colour back at once.
+    float _changeColorDuration = 0.2f;
 
 private:
+    /// Hidden by any means, it drops its flash.
+    void OnDisable() override { StopTint(); }
     void ShowCount(int count);
     void StopTint();
 

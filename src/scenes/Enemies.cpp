@@ -11,10 +11,12 @@
 #include "combat/EnemyMover.h"
 #include "combat/EnemyResourceHandler.h"
 #include "combat/EnemyStats.h"
+#include "combat/EnemyStatsChanger.h"
 #include "combat/FightDetectionCollider.h"
 #include "combat/FightStartCollider.h"
 #include "combat/Raid.h"
 #include "combat/RaidContainer.h"
+#include "combat/ReleasePoint.h"
 #include "combat/SpawnGroup.h"
 #include "economy/ResourceStorage.h"
 #include "economy/ResourceType.h"
@@ -283,6 +285,7 @@ EnemyContainer& PutEnemies(SceneObject& root, const Data& enemies, const Data& g
 
     SceneObject& object = root.AddHiddenChild("enemies");
     EnemyContainer& container = object.Add<EnemyContainer>();
+    container._statsChanger = object.Add<EnemyStatsChanger>();
     int index = 0;
     for (const Data& group : enemies.Items("day")) {
         SpawnGroup& made = PutGroup(object, "day group " + std::to_string(index++), group, creatures, *fight, storages);
@@ -336,7 +339,10 @@ EnemyContainer& PutEnemies(SceneObject& root, const Data& enemies, const Data& g
         for (const Vec3& point : Points(entry["spawns"], *fight)) {
             for (ResourceStorage* storage : storages)
                 RequireJoined(*fight, storage->Position(), point, entry["spawns"]);
-            raid.SpawnPoints.emplace_back(&raidObject.AddChild("spawn point", point));
+            // Where the raid releases its creatures.
+            SceneObject& spawn = raidObject.AddChild("spawn point", point);
+            spawn.Add<ReleasePoint>();
+            raid.SpawnPoints.emplace_back(&spawn);
         }
         for (const Vec3& point : rally) raid.RunPoints.emplace_back(&raidObject.AddChild("rally point", point));
         raids._raids.emplace_back(&raid);

@@ -186,7 +186,7 @@ StorageRaidCount& PutRaidCounter(SceneObject& storage, const std::string& icon, 
     const float iconAt = 4 + kRaidIconSize / 2;
     Image& image = Element(object, "icon", {0, 0.5f}, {iconAt, 0}, Vec2{kRaidIconSize}).Add<Image>(icon, 1.5f);
     image._catchesTouches = false;
-    counter._icon = &image;
+    counter._resourceIcon = &image;
     const float textFrom = iconAt + kRaidIconSize / 2 + 2;
     Text& count = Label(Element(object, "budget", {0, 0.5f}, {(textFrom + kRaidCounterSize.x - 10) / 2, 0},
                                 {kRaidCounterSize.x - 10 - textFrom, 26}),

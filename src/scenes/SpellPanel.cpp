@@ -57,7 +57,7 @@ Spell& MakeSpell(SceneObject& parent, const std::string& name, const Skin& skin,
     Spell& spell = object.Add<Spell>();
     spell._energyPrice = cost.energy;
     spell._gemPrice = cost.gems;
-    spell._isSingleUse = cost.singleUse;
+    spell._singleUse = cost.singleUse;
     spell._canvasGroup = object.Add<Group>();
     spell._button = object.Add<Button>();
     spell._button->_onClick.Add(&spell, &Spell::ActivateSpell);

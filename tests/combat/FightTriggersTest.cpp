@@ -91,13 +91,13 @@ TEST_F(WorkerMeetsFoe, SightThenReachThenTheChaseAndTheEscape) {
     auto* reach = worker->Object().FindInChildren<FightStartCollider>();
     FoeAt(1);
     EXPECT_EQ(log->Take(), (std::vector<std::string>{"hit"}));
-    EXPECT_TRUE(reach->IsEntered);
+    EXPECT_TRUE(reach->_isEnter);
     FoeAt(1.2f);
     EXPECT_TRUE(log->Take().empty()) << "one melee start while in reach";
 
     FoeAt(3);
     EXPECT_EQ(log->Take(), (std::vector<std::string>{"run"})) << "out of reach: the chase goes on, once";
-    EXPECT_FALSE(reach->IsEntered);
+    EXPECT_FALSE(reach->_isEnter);
     FoeAt(1);
     EXPECT_EQ(log->Take(), (std::vector<std::string>{"hit"})) << "back in reach without a second detection";
 
@@ -247,7 +247,7 @@ TEST_F(FightTargetRules, ABalloonIsHitButNeverStartsMeleeAndAGolemOnItsWayStarts
     EXPECT_EQ(workerLog.seen, (std::vector<std::string>{"hit"}));
     EXPECT_TRUE(balloonLog.seen.empty());
     EXPECT_TRUE(golemLog.seen.empty());
-    EXPECT_FALSE(golem.Object().FindInChildren<FightStartCollider>()->IsEntered);
+    EXPECT_FALSE(golem.Object().FindInChildren<FightStartCollider>()->_isEnter);
     EXPECT_TRUE(balloon.Object().FindInChildren<FightStartCollider>()->IsEnemy);
     EXPECT_FALSE(balloon.Object().FindInChildren<FightDetectionCollider>()->IsEnemy());
 }

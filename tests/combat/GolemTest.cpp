@@ -152,7 +152,7 @@ TEST_F(GolemTest, FightsAFoeUntilItDiesThenGoesOnWithHisPatrol) {
     EXPECT_EQ(golem->Target.Get(), nullptr);
     EXPECT_TRUE(golem->EnableToSearch);
     EXPECT_FALSE(animator->GetBool("Fighting"));
-    EXPECT_FALSE(melee->IsEntered);
+    EXPECT_FALSE(melee->_isEnter);
     // The walk that the fight cut short goes on to the same way point.
     EXPECT_EQ(Destination(), (Vec3{4, 0, 0}));
     // A second end of the same fight changes nothing.

@@ -89,7 +89,7 @@ protected:
                     CountingSpell& spell = object.Add<CountingSpell>();
                     spell.name = "spell" + std::to_string(i);
                     spell.targets = &targets;
-                    spell._isSingleUse = single;
+                    spell._singleUse = single;
                     spell._canvasGroup = object.Add<Group>();
                     spell._button = object.Add<Button>();
                     spell._button->_onClick.Add(&spell, &CountingSpell::ActivateSpell);

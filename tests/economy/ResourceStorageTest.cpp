@@ -243,7 +243,7 @@ protected:
     StorageRaidCount& MakeCounter() {
         SceneObject& object = Root().AddHiddenChild("raid counter");
         StorageRaidCount& made = object.Add<StorageRaidCount>();
-        made._icon = &object.AddChild("icon").Add<Image>();
+        made._resourceIcon = &object.AddChild("icon").Add<Image>();
         made._countText = &object.AddChild("count").Add<Text>();
         return made;
     }
@@ -353,7 +353,7 @@ TEST_F(StorageRaidTest, TheCounterShowsTheBudgetFlashesAtEachTakeAndHidesWhenSpe
     ResourceStorage& storage = RaidedStorage(4, 40);
     storage.StartRaid(kInterval);
     ASSERT_TRUE(CounterShown());
-    Image& icon = *counter._icon;
+    Image& icon = *counter._resourceIcon;
     Text& text = *counter._countText;
     const Color white = text._color;
     EXPECT_EQ(icon._emoji, "S");
@@ -362,9 +362,9 @@ TEST_F(StorageRaidTest, TheCounterShowsTheBudgetFlashesAtEachTakeAndHidesWhenSpe
     storage.AddEnemy(Raider());
     RunFor(kInterval);
     EXPECT_EQ(text.Value(), "2");
-    RunFor(counter._colorChangeDuration / 2 - 2 * kFrame);  // near the height of the flash
+    RunFor(counter._changeColorDuration / 2 - 2 * kFrame);  // near the height of the flash
     EXPECT_GT(text._color.r - text._color.g, 0.25f) << "red";
-    RunFor(counter._colorChangeDuration);
+    RunFor(counter._changeColorDuration);
     EXPECT_EQ(text._color, white);
 
     RunTakes(1);

@@ -60,7 +60,7 @@ TEST_F(StorageRaidCountOnTheMap, EachStorageHasItsCounterHiddenUntilARaidAndShow
     Step();
     StorageRaidCount& counter = *wood._raidCountUI;
     ASSERT_TRUE(counter.Object().IsActive());
-    EXPECT_EQ(counter._icon->_emoji, wood.Icon());
+    EXPECT_EQ(counter._resourceIcon->_emoji, wood.Icon());
     EXPECT_EQ(counter._countText->Value(), "30");
     EXPECT_FALSE(Storage(ResourceType::Stone)._raidCountUI->Object().IsActive()) << "each storage shows its own";
 
@@ -89,7 +89,7 @@ TEST_F(StorageRaidCountOnTheMap, EachTickFlashesTheCountRedAndSnapsBack) {
     StorageRaidCount& counter = *wood._raidCountUI;
     Text& text = *counter._countText;
     const Color own = text._color;
-    const float half = counter._colorChangeDuration * 0.5f;
+    const float half = counter._changeColorDuration * 0.5f;
     counter.SetCount(29);
     RunFor(half * 0.5f, 0.01f);
     EXPECT_NE(text._color, own);

@@ -11,6 +11,7 @@
 #include "combat/FightStartCollider.h"
 #include "combat/Raid.h"
 #include "combat/RaidContainer.h"
+#include "combat/ReleasePoint.h"
 #include "combat/SpawnGroup.h"
 #include "frame/FadingManager.h"
 #include "frame/InstanceCollection.h"
@@ -67,6 +68,7 @@ TEST_F(EnemiesOnTheIsland, EveryGroupAndRaidHasCreaturesAndComesOutOfTheMistOfIt
     for (const Ref<SceneObject>& point : enemies._spawnFarGroup->Find<SpawnGroup>()->_spawnPoints)
         EXPECT_GT(Flat(point->Position()), ZoneAt(10) + 1);
 
+    EXPECT_NE(enemies.StatsChanger(), nullptr);
     const RaidContainer& raids = *enemies._raidContainer;
     ASSERT_EQ(raids._raids.size(), 7u);
     EXPECT_EQ(raids._storages.size(), 4u);
@@ -75,8 +77,10 @@ TEST_F(EnemiesOnTheIsland, EveryGroupAndRaidHasCreaturesAndComesOutOfTheMistOfIt
         int count = 0;
         for (const RaidContent& content : raid.Content) count += content.Count;
         EXPECT_GT(count, 0) << "raid " << band;
-        for (const Ref<SceneObject>& point : raid.SpawnPoints)
+        for (const Ref<SceneObject>& point : raid.SpawnPoints) {
             EXPECT_GT(Flat(point->Position()), ZoneAt(TopLevelOf(band, true)) + 1) << "raid " << band;
+            EXPECT_NE(point->Find<ReleasePoint>(), nullptr) << "raid " << band;
+        }
         EXPECT_FALSE(raid.RunPoints.empty());
     }
 }

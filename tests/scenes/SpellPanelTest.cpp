@@ -184,7 +184,7 @@ TEST_F(SpellsInARaid, RiseGrowsEveryWorkerAndEndsWithTheRaid) {
         EXPECT_EQ(worker->Damage, damage[worker] * rise._damageMultiplier);
     }
     // The rise is cast once a showing: its button takes no second touch and nothing more is paid.
-    ASSERT_TRUE(rise._isSingleUse);
+    ASSERT_TRUE(rise._singleUse);
     EXPECT_FALSE(rise._button->IsInteractable());
     rise.ActivateSpell();
     EXPECT_EQ(Gems(), kGems);
