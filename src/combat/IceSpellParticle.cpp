@@ -21,7 +21,7 @@ void IceSpellParticle::ActivateParticle() {
     }
     _waitBeforePauseTween = Tweens::Delay(Object(), kBuildUp, [this] {
         for (const Ref<ParticleEffect>& part : _pausingParticles) {
-            if (part) part->Stop();
+            if (part) part->Pause();
         }
     });
 }

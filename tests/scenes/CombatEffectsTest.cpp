@@ -60,11 +60,11 @@ TEST_F(FrostOnEnemies, TheFrostComesFromThePoolCoversTheEnemyAndGoesTwoSecondsAf
     EXPECT_LT(Distance(frost.Position(), enemy->Position()), 0.01f);
     EXPECT_TRUE(frost.FindDescendant("shell")->Get<ParticleEffect>().IsPlaying());
     RunFor(3);
-    EXPECT_FALSE(frost.FindDescendant("ice")->Get<ParticleEffect>().IsPlaying()) << "the ice holds still";
+    EXPECT_TRUE(frost.FindDescendant("ice")->Get<ParticleEffect>().IsPaused()) << "the ice holds still";
     EXPECT_TRUE(enemy->IsFreezed());
     RunFor(2.1f);
     EXPECT_FALSE(enemy->IsFreezed());
-    EXPECT_TRUE(frost.FindDescendant("ice")->Get<ParticleEffect>().IsPlaying()) << "the ice breaks off";
+    EXPECT_FALSE(frost.FindDescendant("ice")->Get<ParticleEffect>().IsPaused()) << "the ice breaks off";
     RunFor(2.1f);
     EXPECT_EQ(FrostCount(), 0u);
     EXPECT_EQ(container->FreezeSpellParticlePool()->GetParticle(), nullptr) << "it left the pool";

@@ -62,12 +62,17 @@ void ParticleEffect::OnDisable() {
 }
 
 void ParticleEffect::Play() {
+    if (_paused) {
+        _paused = false;
+        return;
+    }
     _playing = _settings.rate > 0;
     Emit(_settings.burst);
 }
 
 void ParticleEffect::Clear() {
     _playing = false;
+    _paused = false;
     _particles.clear();
     _owed = 0;
 }
@@ -95,7 +100,7 @@ void ParticleEffect::Emit(int count) {
 }
 
 void ParticleEffect::Advance(float seconds) {
-    if (seconds <= 0) return;
+    if (seconds <= 0 || _paused) return;
     for (Particle& particle : _particles) {
         particle.age += seconds;
         particle.velocity += _settings.gravity * seconds;

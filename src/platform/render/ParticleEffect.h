@@ -44,8 +44,11 @@ public:
 
     ParticleSettings _settings;
 
-    /// Emits its burst and, with a rate, keeps emitting.
+    /// Emits its burst and, with a rate, keeps emitting; a paused effect only goes on where it held.
     void Play();
+    /// Holds every particle where it is, emitting nothing, until the next `Play`.
+    void Pause() { _paused = true; }
+    bool IsPaused() const { return _paused; }
     /// Stops emitting; the particles in the air live out.
     void Stop() { _playing = false; }
     /// Stops emitting and removes every particle.
@@ -65,6 +68,7 @@ private:
     std::vector<Particle> _particles;
     bool _playOnEnable;
     bool _playing = false;
+    bool _paused = false;
     float _owed = 0;  // particles due but not yet emitted
     std::uint64_t _random = 0x2545F4914F6CDD1Dull;
 };

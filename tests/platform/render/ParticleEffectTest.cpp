@@ -52,3 +52,25 @@ TEST_F(Particles, HidingClearsThem) {
     effect.Object().SetActive(false);
     EXPECT_TRUE(effect.Particles().empty());
 }
+
+TEST_F(Particles, APausedEffectHoldsItsParticlesAndPlayGoesOnWhereItHeld) {
+    ParticleSettings settings = ParticleSettings::Sparks();
+    settings.rate = 10;
+    settings.lifetime = 1;
+    settings.lifetimeJitter = 0;
+    ParticleEffect& effect = Make(settings);
+    effect.Play();
+    effect.Advance(0.5f);
+    const std::size_t held = effect.Particles().size();
+    ASSERT_GT(held, 0u);
+    const Vec3 first = effect.Particles()[0].position;
+    effect.Pause();
+    effect.Advance(5);
+    ASSERT_EQ(effect.Particles().size(), held) << "none ages out, none is added";
+    EXPECT_EQ(effect.Particles()[0].position, first);
+    effect.Play();
+    EXPECT_EQ(effect.Particles().size(), held) << "going on emits no second burst";
+    effect.Advance(0.1f);
+    EXPECT_NE(effect.Particles()[0].position, first);
+    EXPECT_TRUE(effect.IsPlaying());
+}
