@@ -7,12 +7,6 @@
 #include "events/InteractiveEvent.h"
 #include "events/InteractiveEventsContainer.h"
 
-namespace {
-
-constexpr Vec3 kFindLift{0, 3, 0};  // metres above the digger
-
-}  // namespace
-
 void ExcavationsState::AtStartPoint() {
     _currentState = EventState::Excavate;
     Excavate();
@@ -32,7 +26,7 @@ void ExcavationsState::Excavate() {
 
 void ExcavationsState::SpawnGem(float duration) {
     Schedule(_timerTween, duration, [this] {
-        if (Explorer* site = SiteExplorer()) site->SpawnGem(_character.Position() + kFindLift);
+        if (Explorer* site = SiteExplorer()) site->SpawnGem(FindPosition());
         _character.PlayEmotion(EmotionType::Excavation, true);
     });
 }

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kStartDelay = 0.3f;  // seconds between an order and the walk
+constexpr Vec3 kFindLift{0, 3, 0};   // metres
 
 }  // namespace
 
@@ -21,6 +22,8 @@ Explorer* ExplorerEventState::SiteExplorer() const {
     ExplorerObjectModel* site = _eventsContainer ? _eventsContainer->Explorer() : nullptr;
     return site ? site->Explorer() : nullptr;
 }
+
+Vec3 ExplorerEventState::FindPosition() const { return _character.Position() + kFindLift; }
 
 void ExplorerEventState::BindArrival() {
     _character.OnReached.Remove(this, &ExplorerEventState::Reached);

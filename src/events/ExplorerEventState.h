@@ -64,6 +64,8 @@ protected:
     Vec3 RunTo(Point* point);
     /// Calls `call` after `seconds`, linked to the character; `timer` holds it and is cancelled first.
     void Schedule(Tween& timer, float seconds, std::function<void()> call);
+    /// Where the character's finds appear: 3 m over it.
+    Vec3 FindPosition() const;
     /// The site's show, for the dig and gem times and the finds.
     Explorer* SiteExplorer() const;
 

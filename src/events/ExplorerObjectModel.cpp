@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr Vec3 kCameraNudge{4, 0, -2};  // metres the camera moves as the show begins, so that the site is in view
+constexpr Vec3 kCameraNudge{4, 0, -2};  // metres the camera steps aside as the show begins
 constexpr float kCameraNudgeSeconds = 0.5f;
 constexpr float kViewResetSeconds = 10;
 

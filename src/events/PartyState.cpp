@@ -6,12 +6,6 @@
 #include "events/Explorer.h"
 #include "events/InteractiveEvent.h"
 
-namespace {
-
-constexpr Vec3 kFindLift{0, 3, 0};  // metres above the dancer
-
-}  // namespace
-
 void PartyState::AtStartPoint() {
     _currentState = EventState::RunToFinishEventPoint;
     StartTimer();
@@ -22,7 +16,7 @@ void PartyState::StartTimer() {
     Explorer* site = SiteExplorer();
     if (!site) return;
     Schedule(_timerTween, site->GetRandomTime(), [this] {
-        if (Explorer* show = SiteExplorer()) show->SpawnGem(_character.Position() + kFindLift);
+        if (Explorer* show = SiteExplorer()) show->SpawnGem(FindPosition());
         StartTimer();
         _character.PlayEmotion(EmotionType::Party, true);
     });
