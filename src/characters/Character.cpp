@@ -240,9 +240,9 @@ void Character::Init(CharacterStats& stats, SceneObject* particleHandler, Charac
     states[KindOf<RescueState>()] = std::make_unique<RescueState>(mover, [this] { LookAtTarget(); });
     states[KindOf<GoToFinalPortalState>()] = std::make_unique<GoToFinalPortalState>(*this);
     states[KindOf<UnloadingState>()] = std::make_unique<UnloadingState>(*this, *_backPack);
-    states[KindOf<CaveState>()] = std::make_unique<CaveState>(mover);
-    states[KindOf<ExcavationsState>()] = std::make_unique<ExcavationsState>(mover, &animator);
-    states[KindOf<PartyState>()] = std::make_unique<PartyState>(mover, &animator);
+    states[KindOf<CaveState>()] = std::make_unique<CaveState>(*this, mover);
+    states[KindOf<ExcavationsState>()] = std::make_unique<ExcavationsState>(*this, mover, animator);
+    states[KindOf<PartyState>()] = std::make_unique<PartyState>(*this, mover, animator);
     states[KindOf<AborigineIdleState>()] = std::make_unique<AborigineIdleState>(*this, mover);
     SetStates(std::move(states), KindOf<IdleState>());
 
@@ -555,24 +555,34 @@ void Character::LeaveFight() {
     PauseCurrentTask();
 }
 
+void Character::EndOutingOnItsWayBack() {
+    auto* outing = dynamic_cast<ExplorerEventState*>(CurrentState());
+    if (!outing || !outing->IsWalkingOff()) return;
+    // Its outing is over but for the walk: it ends here, and the task from before it is taken up, to be remembered
+    // by the event that takes the character now.
+    IsAlive = true;
+    ResumePreviousTask(false);
+}
+
 void Character::InitEvent(Vec3 targetPosition, SceneObject& waitPoint, EventContainer* eventContainer,
                           InteractiveEvent eventType, SceneObject* savingCharacter,
                           InteractiveEventsContainer* interactiveEventsContainer) {
+    EndOutingOnItsWayBack();
     _animator->ResetAnimatorStates();
     _mover->ResetPath();
     LeaveFight();
     switch (eventType) {
         case InteractiveEvent::Cave:
             ChangeState<CaveState>(false);
-            StateOf<CaveState>()->SetContainer(interactiveEventsContainer);
+            StateOf<CaveState>()->SetInteractiveEventContainer(interactiveEventsContainer);
             break;
         case InteractiveEvent::Party:
             ChangeState<PartyState>(false);
-            StateOf<PartyState>()->SetContainer(interactiveEventsContainer);
+            StateOf<PartyState>()->SetInteractiveEventContainer(interactiveEventsContainer);
             break;
         case InteractiveEvent::Excavations:
             ChangeState<ExcavationsState>(false);
-            StateOf<ExcavationsState>()->SetContainer(interactiveEventsContainer);
+            StateOf<ExcavationsState>()->SetInteractiveEventContainer(interactiveEventsContainer);
             break;
         case InteractiveEvent::Boss:
             ChangeState<RaidBossState>(false);
@@ -604,6 +614,7 @@ void Character::PlayEventFinishAnimation() {
 }
 
 void Character::PrepareForRaid(SceneObject& raidIdlePosition) {
+    EndOutingOnItsWayBack();
     _animator->ResetAnimatorStates();
     _mover->ResetPath();
     if (FightDetectionCollider* detection = _fightDetectionCollider.Get()) detection->RiseCollider(2);

@@ -239,6 +239,8 @@ private:
     void ResumePreviousTask(bool mayJoinRaid);
     /// For an event or a raid that takes a fighting character: the fight ends and what it interrupted is remembered.
     void LeaveFight();
+    /// For an event or a raid that takes a character walking off from an explorer outing: the outing ends first.
+    void EndOutingOnItsWayBack();
     /// Forgets a remembered build state, so that a finished site is never resumed.
     void ForgetRememberedBuild();
     void ForgetRememberedStates();

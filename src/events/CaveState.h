@@ -1,16 +1,14 @@
 #pragma once
 
-#include "events/EventBaseState.h"
+#include "events/ExplorerEventState.h"
 
-class CharacterAnimator;
-class CharacterMover;
-class InteractiveEventsContainer;
-
-/// A character taking part in the explorer event of its kind. Its run comes with the explorer sites.
-class CaveState : public EventBaseState {
+/// A character on the cave outing: it walks to the cave mouth and waits there through the show.
+class CaveState : public ExplorerEventState {
 public:
-    explicit CaveState(CharacterMover& mover, CharacterAnimator* animator = nullptr);
+    CaveState(Character& character, CharacterMover& mover) : ExplorerEventState(character, mover, nullptr) {}
 
-    /// The explorer sites' container. Empty until the sites are built.
-    void SetContainer(InteractiveEventsContainer* /*container*/) {}
+protected:
+    /// The cave's participants stand where their `RunPoints` entry is.
+    bool TakesOwnStartPoint() const override { return false; }
+    void AtStartPoint() override { _currentState = EventState::RunToFinishEventPoint; }
 };

@@ -1,16 +1,24 @@
 #pragma once
 
-#include "events/EventBaseState.h"
+#include "events/ExplorerEventState.h"
 
-class CharacterAnimator;
-class CharacterMover;
-class InteractiveEventsContainer;
-
-/// A character taking part in the explorer event of its kind. Its run comes with the explorer sites.
-class ExcavationsState : public EventBaseState {
+/// A character at the excavation: it digs at its start point, finds a gem or a loot item near each dig's end, and
+/// moves on to the site's next start point in turn, until the excavation ends.
+class ExcavationsState : public ExplorerEventState {
 public:
-    explicit ExcavationsState(CharacterMover& mover, CharacterAnimator* animator = nullptr);
+    ExcavationsState(Character& character, CharacterMover& mover, CharacterAnimator& animator)
+        : ExplorerEventState(character, mover, &animator) {}
 
-    /// The explorer sites' container. Empty until the sites are built.
-    void SetContainer(InteractiveEventsContainer* /*container*/) {}
+    void Excavate();
+
+protected:
+    void AtStartPoint() override;
+    void AtDigPoint() override { Excavate(); }
+    void Leave() override;
+
+private:
+    void SpawnGem(float duration);
+    void MoveToPoint();
+
+    Tween _excavateTween;  // the pending end of the current dig
 };

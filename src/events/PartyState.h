@@ -1,16 +1,18 @@
 #pragma once
 
-#include "events/EventBaseState.h"
+#include "events/ExplorerEventState.h"
 
-class CharacterAnimator;
-class CharacterMover;
-class InteractiveEventsContainer;
-
-/// A character taking part in the explorer event of its kind. Its run comes with the explorer sites.
-class PartyState : public EventBaseState {
+/// A character at the party: at its start point it dances and drops a find now and then, from its own arrival until
+/// the party ends.
+class PartyState : public ExplorerEventState {
 public:
-    explicit PartyState(CharacterMover& mover, CharacterAnimator* animator = nullptr);
+    PartyState(Character& character, CharacterMover& mover, CharacterAnimator& animator)
+        : ExplorerEventState(character, mover, &animator) {}
 
-    /// The explorer sites' container. Empty until the sites are built.
-    void SetContainer(InteractiveEventsContainer* /*container*/) {}
+    /// The next find after the site's party timer; each find schedules the next.
+    void StartTimer();
+
+protected:
+    void AtStartPoint() override;
+    void Leave() override;
 };

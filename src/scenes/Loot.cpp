@@ -238,7 +238,9 @@ void ReadWallet(Wallet& wallet, const Data& data) {
     wallet._adsIcon = icons["free"].String();
 }
 
-void ReadTable(CharRewardTableRes& table, const Data& rows) {
+}  // namespace
+
+void ReadLootTable(CharRewardTableRes& table, const Data& rows) {
     for (const Data& row : rows.Items()) {
         row.AllowOnly({"chance", "value", "quantity", "time"});
         RewardRowChar read;
@@ -258,8 +260,6 @@ void ReadTable(CharRewardTableRes& table, const Data& rows) {
     }
     if (table._rewardList.empty()) rows.Fail("the loot table needs a row");
 }
-
-}  // namespace
 
 LootWorld PutLoot(SceneObject& root, const Data& loot, const Hud& hud, InstanceCollection& registry, Wallet& wallet) {
     loot.AllowOnly(
@@ -305,7 +305,7 @@ LootWorld PutLoot(SceneObject& root, const Data& loot, const Hud& hud, InstanceC
 
     // The chests, the cave and the party sites take this table when they come.
     CharRewardTableRes& table = root.AddChild("loot table").Add<CharRewardTableRes>();
-    ReadTable(table, loot["table"]);
+    ReadLootTable(table, loot["table"]);
 
     const Data& wave = loot["crystalWave"];
     wave.AllowOnly({"at"});

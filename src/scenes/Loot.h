@@ -25,3 +25,6 @@ struct LootWorld {
 /// gem waves, and the currency counters on the heads-up display, from the map's `loot` data; wires them into the
 /// registry beside `wallet`.
 LootWorld PutLoot(SceneObject& root, const Data& loot, const Hud& hud, InstanceCollection& registry, Wallet& wallet);
+
+/// Fills a loot table from its rows, one for each territory level from 1.
+void ReadLootTable(CharRewardTableRes& table, const Data& rows);

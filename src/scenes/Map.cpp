@@ -24,6 +24,7 @@
 #include "scenes/Colonists.h"
 #include "scenes/Crafts.h"
 #include "scenes/Enemies.h"
+#include "scenes/Explorers.h"
 #include "scenes/Forester.h"
 #include "scenes/Gathering.h"
 #include "scenes/Golem.h"
@@ -160,7 +161,7 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem"});
+                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "explorers"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -172,6 +173,7 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     CraftManager& crafts = PutCrafts(root, world, footprints);
     PutForester(root, map["forester"], map["gathering"], crafts, centre, lit, footprints);
     KeepBossGroundsClear(footprints);
+    KeepExplorerGroundsClear(map["explorers"], footprints);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
@@ -186,4 +188,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     enemies.Object().SetActive(true);
     PutBosses(root, registry, centre);
     PutGolem(root, map["golem"], registry);
+    PutExplorers(root, map["explorers"], map["loot"]["table"], registry);
 }

@@ -321,13 +321,18 @@ TEST_F(IslandTimedEvents, AnEventThatFallsDueWhileARaidRunsIsSkippedThatDay) {
     DayNightModel& clock = *registry.DayNightModel();
     RunFor(2);
     ASSERT_TRUE(clock.EventDefined());
-    // The light spares the raiders here, so that the raid is sure to last until the event falls due.
+    // The light spares the raiders here and the band cannot beat them, so that the raid is sure to last until the
+    // event falls due.
     for (FadingObject* zone : Scenes::FindAll<FadingObject>()) zone->damage = 0;
     enemies.StartRaid();
     const int raid = enemies.CurrentRaid();
     ASSERT_NE(raid, -1);
     Prefs::SetInt(OpenCloseSelf::kUiIsOpenKey, 1);
-    RunFor(30);
+    for (int half = 0; half < 60; ++half) {
+        for (const Ref<Enemy>& raider : enemies.ActiveEnemies())
+            if (raider) raider->CurrentHealth = raider->DefaultHealth;
+        RunFor(0.5f);
+    }
     ASSERT_EQ(enemies.CurrentRaid(), raid) << "the raid is still on when the event falls due";
     EXPECT_TRUE(clock.EventCalled()) << "the day's turn is taken";
     EXPECT_EQ(Prefs::GetInt(OpenCloseSelf::kUiIsOpenKey), 1) << "the scheduler did not start it";
