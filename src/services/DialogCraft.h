@@ -27,7 +27,6 @@ public:
     /// Prefix of the shown-once keys, followed by the advice id.
     static constexpr std::string_view PrefAdviceHint = "PrefAdviceHint_";
     static constexpr float kCameraSeconds = 1.5f;
-    static constexpr float kFadeOutSeconds = 1;
 
     // Set by the scene.
     std::vector<DialogCraftView> _dialogCraftView;
