@@ -15,7 +15,7 @@ bool RateUs::IsOpen() const { return _closeSelf && _closeSelf->IsWindowOpen(); }
 void RateUs::ShowRateUs(int request) {
     if (Prefs::GetInt(SettingsWindow::kGameRatedKey) == 1 || Prefs::GetInt(ShownKey(request)) == 1) return;
     // A second request while one is pending or the window is up would toggle it shut again.
-    if (_asking || IsOpen()) return;
+    if (!_closeSelf || _asking || IsOpen()) return;
     _asking = true;
     StartRoutine(AskAfterDelay(request));
 }
