@@ -21,6 +21,10 @@ void PetOffer::Show(int id) {
 
 void PetOffer::Close() {
     if (OpenCloseSelf* window = _openCloseSelf) window->Close();
+    OpenPetCards();
+}
+
+void PetOffer::OpenPetCards() {
     if (OpenCloseSelf* shop = _shopWindow) shop->Open();
     InstanceCollection* registry = InstanceCollection::Instance;
     if (Shop* shop = registry ? registry->Shop().Get() : nullptr) shop->OpenTab(kPetTab);

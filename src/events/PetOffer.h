@@ -20,6 +20,8 @@ public:
     void Show(int id);
     /// Bound to the pop-up's button.
     void Close();
+    /// Opens the shop on its pets' tab.
+    void OpenPetCards();
 
 private:
     int _id = 0;
