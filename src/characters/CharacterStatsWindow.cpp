@@ -28,7 +28,10 @@ void CharacterStatsWindow::OpenWindow(int id) {
 }
 
 void CharacterStatsWindow::CloseWindow() {
-    if (OpenCloseSelf* panel = _panel) panel->Close();
+    // Closing a closed window must not take the camera off whatever it follows now, such as a pet.
+    OpenCloseSelf* panel = _panel;
+    if (!panel || !panel->IsWindowOpen()) return;
+    panel->Close();
     if (CharTab* tab = _tab) tab->UnfollowCurrentChar();
     if (CameraController* cameras = Cameras()) cameras->UnFollow();
     if (CanvasUIScreens* screens = Screens()) screens->TurnOnNormalMode();

@@ -29,6 +29,7 @@
 #include "scenes/Gathering.h"
 #include "scenes/Golem.h"
 #include "scenes/MapFrame.h"
+#include "scenes/Pets.h"
 #include "scenes/Towers.h"
 
 namespace {
@@ -161,7 +162,8 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "explorers"});
+                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "explorers",
+                   "pets"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -174,12 +176,13 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutForester(root, map["forester"], map["gathering"], crafts, centre, lit, footprints);
     KeepBossGroundsClear(footprints);
     KeepExplorerGroundsClear(map["explorers"], footprints);
+    KeepCagesClear(map["pets"], footprints);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
     // Before the frame: its territory manager numbers the towers' zones with the others.
     TowerAttackable& crystalTower = PutTowers(root, crafts);
-    PutMapFrame(assembly, map, world, colonists, crafts);
+    const Hud hud = PutMapFrame(assembly, map, world, colonists, crafts);
     InstanceCollection& registry = *root.FindInChildren<InstanceCollection>(true);
     registry._towerCrystal = &crystalTower;
     EnemyContainer& enemies =
@@ -189,4 +192,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutBosses(root, registry, centre);
     PutGolem(root, map["golem"], registry);
     PutExplorers(root, map["explorers"], map["loot"]["table"], registry);
+    PutPets(root, map["pets"], hud, registry);
 }

@@ -24,8 +24,10 @@
 #include "frame/FadeRadiusSetter.h"
 #include "frame/FadingManager.h"
 #include "frame/FadingObject.h"
+#include "frame/HudViews.h"
 #include "frame/InstanceCollection.h"
 #include "frame/LoadNextLocation.h"
+#include "frame/OpenCloseSelf.h"
 #include "frame/PanZoomPersp.h"
 #include "frame/SkipNight.h"
 #include "frame/TimerNightEvent.h"
@@ -46,6 +48,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/Advice.h"
 #include "scenes/Bosses.h"
 #include "scenes/CharacterWindow.h"
 #include "scenes/Colonists.h"
@@ -60,6 +63,7 @@
 #include "scenes/SpellPanel.h"
 #include "scenes/UpgradeWindows.h"
 #include "services/AllAds.h"
+#include "services/DialogCraft.h"
 #include "services/RateUs.h"
 
 namespace {
@@ -217,8 +221,8 @@ FadingManager& PutTerritory(SceneObject& root, const Data& territory, const Hud&
 
 }  // namespace
 
-void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists,
-                 CraftManager& crafts) {
+Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists,
+                CraftManager& crafts) {
     SceneObject& root = assembly.root;
     SceneObject& services = root.AddChild("services");
     EventManager& bus = services.Add<EventManager>();
@@ -261,7 +265,7 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     screens._nightTimer = hud.night;
     screens._safeZoneDisplay = hud.root;
     const MapInterface interface = PutMapInterface(root, *hud.canvas, screens);
-    PutSettings(root, hud);
+    OpenCloseSelf& settings = PutSettings(root, hud);
     const ExitPortal exit = PutExitPortal(root, *hud.canvas, colonists.roster, colonists.tasks);
     const CharacterWindow characterWindow = PutCharacterWindow(*hud.canvas, screens);
     // The saved skills go onto characters that the roster has spawned at its own start.
@@ -297,9 +301,13 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
     craftEffects._craftManager = &crafts;
     SceneObject& advertising = root.AddChild("ads and ratings");
     advertising.Add<AllAds>();
-    craftEffects._rateUs = &advertising.Add<RateUs>();
+    RateUs& rateUs = advertising.Add<RateUs>();
+    PutRateUs(rateUs, *hud.canvas, settings.Object().Get<SettingsWindow>());
+    craftEffects._rateUs = &rateUs;
+    registry._dialogCraft = &PutAdvice(*hud.canvas);
     crafts._craftEffect = &craftEffects;
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);
+    return hud;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+class CageModel;
+
 /// The shop window. Its tabs and cards come with the shop; the golem's card and tap already reach it here.
 class Shop : public Component {
 public:
@@ -9,4 +11,6 @@ public:
     void OpenTab(int /*tab*/) {}
     /// The golem's card has been paid: he wakes up. Closing the window comes with the shop.
     void GetGolem();
+    /// A pet's card has been taken: the camera turns to its cage, which opens a second later.
+    void GetPet(CageModel& cage, int petId);
 };

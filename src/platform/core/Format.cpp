@@ -71,3 +71,10 @@ std::string FormatTexts(std::string_view pattern, std::initializer_list<std::str
     text.append(pattern.substr(std::min(at, pattern.size())));
     return text;
 }
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}

@@ -11,6 +11,8 @@ std::string ToText(float value);
 std::string ToText(float value, int decimals);
 /// With leading zeros up to `digits`.
 std::string Padded(int value, int digits);
+/// The text in capitals; letters outside plain Latin stay as they are.
+std::string UpperCase(std::string text);
 
 std::string FormatTexts(std::string_view pattern, std::initializer_list<std::string> values);
 

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "events/CageModel.h"
+#include "events/PetMoving.h"
+#include "events/PetSpawnGems.h"
+#include "events/PetViewShop.h"
+#include "frame/DayNightModel.h"
+#include "frame/InstanceCollection.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/Prefs.h"
+#include "platform/timing/Time.h"
+#include "services/DialogCraft.h"
+#include "services/TutorList.h"
+#include "support/GameSceneTest.h"
+
+namespace {
+
+/// The island with the ant-eater out of its cage for the first time, after the game's tutorial.
+class FirstPet : public GameSceneTest {
+protected:
+    void SetUp() override {
+        Prefs::SetInt(TutorList::kTutorialDoneKey, 1);
+        Prefs::SetInt(PetViewShop::TakenKey(0), 1);
+        Prefs::SetInt(CageModel::OpenedKey(0), 1);
+        Load("map_1");
+        registry = InstanceCollection::Instance;
+        advice = registry->DialogCraft().Get();
+        clock = registry->DayNightModel().Get();
+        SceneObject* pet = Root().FindDescendant("pet 0");
+        ASSERT_NE(pet, nullptr);
+        moving = &pet->Get<PetMoving>();
+        gems = &pet->Get<PetSpawnGems>();
+        agent = &pet->Get<NavAgent>();
+    }
+    /// Closes the advice as the player does, once its text is out.
+    void CloseAdvice() {
+        for (int frame = 0; frame < 600 && advice->IsTypeWriting(); ++frame) Step();
+        advice->ClosePopUp();
+    }
+
+    InstanceCollection* registry = nullptr;
+    DialogCraft* advice = nullptr;
+    DayNightModel* clock = nullptr;
+    PetMoving* moving = nullptr;
+    PetSpawnGems* gems = nullptr;
+    NavAgent* agent = nullptr;
+};
+
+// Catches a tutorial that lets the clock run before the tap, opens no offer at its first way point, forgets to mark
+// itself done, or starts the walk on game time, which the pet's own advice holds at 0.
+TEST_F(FirstPet, TheTutorialHoldsTheClockUntilTheTapAndTheWalkWaitsRealTimeAfterTheSecondAdvice) {
+    RunFor(1.2f);
+    ASSERT_TRUE(advice->IsShowing()) << "advice 0 comes a second after the pet";
+    const int held = clock->LocalTimer();
+    CloseAdvice();
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // The pet walks to its first way point, where the offer opens at once.
+    for (int frame = 0; frame < 1200 && !gems->EnableToCollect(); ++frame) Step();
+    ASSERT_TRUE(gems->EnableToCollect());
+    EXPECT_EQ(clock->LocalTimer(), held) << "the clock stands still until the tap";
+
+    gems->Click();
+    EXPECT_EQ(Prefs::GetInt(PetMoving::IsFirstSpawn), 1);
+    EXPECT_EQ(Prefs::GetInt(PetMoving::FirstSpawnKey(0)), 1);
+    RunFor(1.2f);
+    ASSERT_TRUE(advice->IsShowing()) << "the ant-eater's own advice";
+    EXPECT_EQ(Time::Scale(), 0);
+    const Vec3 standing = agent->Destination();
+
+    // Game time stands still under the advice; the walk starts on real time all the same.
+    RunFor(2.5f);
+    EXPECT_EQ(agent->Destination(), standing);
+    RunFor(1);
+    EXPECT_NE(agent->Destination(), standing) << "three seconds of real time later the pet walks on";
+    CloseAdvice();
+    RunFor(3);
+    EXPECT_NE(clock->LocalTimer(), held) << "the clock runs again";
+}
+
+}  // namespace
