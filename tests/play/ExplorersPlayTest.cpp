@@ -121,6 +121,8 @@ protected:
         std::string outcome;
         const bool ended = game.WaitUntil(
             [&] {
+                // The first gems bring their advice, which holds the game until it is read.
+                if (Shows(game, "advice/close")) game.Tap("advice/close");
                 for (const std::string& step : Steps(game))
                     if (step == "done" || step == "fail") outcome = step;
                 return !outcome.empty();
