@@ -79,7 +79,7 @@ public:
     const std::vector<Ref<CollectableResource>>& ResList() const { return _resList; }
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;

@@ -9,4 +9,6 @@ public:
     void OpenTab(int /*tab*/) {}
     /// The golem's card has been paid: he wakes up. Closing the window comes with the shop.
     void GetGolem();
+    /// A food crate of `amountDrop` falls on the food landing point. Filled in with the shop.
+    void SpawnDropFood(int /*amountDrop*/, int /*paidState*/ = 0) {}
 };
