@@ -9,6 +9,7 @@
 #include "events/AirDropView.h"
 #include "frame/AudioManager.h"
 #include "frame/InstanceCollection.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Format.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleEffect.h"
@@ -38,6 +39,12 @@ Ref<AirDrop>* Slot(AirDropType kind) {
         case AirDropType::ForesterPack: return &tasks->AirDropForester;
     }
     return nullptr;
+}
+
+/// Makes `pile` hold `amount` and shows its goods.
+void Fill(CollectableResource& pile, int amount) {
+    pile.InitAsResAirdrop(amount, pile.Type());
+    pile.EnableObject();
 }
 
 void PlaySound(const std::string& name) {
@@ -88,6 +95,7 @@ void AirDrop::ReleaseDropOnGround() {
 void AirDrop::OnFinishGround() {
     if (!_listed) return;  // absorbed on the way down
     if (ParticleEffect* dust = _groudedParticle) dust->Play();
+    if (Animator* animator = _animator) animator->SetTrigger(kLandedTrigger);
     PlaySound(_groudedAudio);
     _groundPosition = Vec3{0};
     if (Ref<AirDrop>* slot = Slot(AirDropType)) *slot = this;
@@ -101,11 +109,11 @@ void AirDrop::SetResourceParams(const std::vector<AirDropReward>& rewards) {
         if (AirDropType == ::AirDropType::Food) {
             // A food crate holds food whatever its first reward names; every maker gives it at least one.
             if (CollectableResource* food = _food; food && !rewards.empty()) {
-                food->InitAsResAirdrop(rewards.front().Amount, ResourceType::Food);
+                Fill(*food, rewards.front().Amount);
             }
         } else {
             for (const AirDropReward& reward : rewards) {
-                if (CollectableResource* pile = PileOf(reward.Type)) pile->InitAsResAirdrop(reward.Amount, reward.Type);
+                if (CollectableResource* pile = PileOf(reward.Type)) Fill(*pile, reward.Amount);
             }
         }
         _isStarted = true;
@@ -201,6 +209,7 @@ void AirDrop::ItemMerge(std::vector<AirDropReward> rewards) {
         for (const Ref<CollectableResource>& pile : _resList) {
             if (pile->Type() != reward.Type) continue;
             pile->AddRes(reward.Amount);
+            pile->EnableObject();
             reward.Amount = reward.MaxAmount = pile->CurrentAmount();
             break;
         }

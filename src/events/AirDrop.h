@@ -8,6 +8,7 @@
 #include "platform/timing/Tween.h"
 
 class AirDropView;
+class Animator;
 class CollectableResource;
 class ParticleEffect;
 enum class ResourceType : int;
@@ -41,6 +42,7 @@ public:
     static constexpr const char* kSavedAmountKey = "AIRDROP_{0}_{1}";
     /// The saved key of one kind and resource.
     static std::string SavedAmountKey(::AirDropType kind, ResourceType type);
+    static constexpr const char* kLandedTrigger = "Landed";
 
     // Set in the template.
     Ref<AirDropView> _view;
@@ -51,6 +53,8 @@ public:
     std::string _releaseAudio;
     Ref<ParticleEffect> _groudedParticle;
     std::string _groudedAudio;
+    /// Told "Landed" when the crate touches down; a crate without a chute has none.
+    Ref<Animator> _animator;
 
     // Set by the maker before it shows the crate.
     ::AirDropType AirDropType = ::AirDropType::Common;

@@ -23,6 +23,7 @@
 #include "scenes/Bosses.h"
 #include "scenes/Colonists.h"
 #include "scenes/Crafts.h"
+#include "scenes/Drops.h"
 #include "scenes/Enemies.h"
 #include "scenes/Forester.h"
 #include "scenes/Gathering.h"
@@ -160,7 +161,7 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem"});
+                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "drops"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -186,4 +187,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     enemies.Object().SetActive(true);
     PutBosses(root, registry, centre);
     PutGolem(root, map["golem"], registry);
+    PutDrops(root, map["drops"], registry, footprints);
 }
