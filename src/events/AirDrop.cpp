@@ -21,8 +21,10 @@ constexpr std::array kSavedTypes{ResourceType::Tree, ResourceType::Stone, Resour
 
 /// The crates shown now, in the order they appeared. Two crates of a kind that have not merged share the kind's keys
 /// and slot, so both are counted in the save and the slot passes from one to the other.
-std::vector<AirDrop*>& ShownCrates() {
-    static std::vector<AirDrop*> crates;
+std::vector<Ref<AirDrop>>& ShownCrates() {
+    static std::vector<Ref<AirDrop>> crates;
+    // A crate of a scene gone without its steps leaves an empty entry.
+    std::erase_if(crates, [](const Ref<AirDrop>& crate) { return !crate; });
     return crates;
 }
 
@@ -73,7 +75,7 @@ void AirDrop::OnCreate() {
     for (const Ref<CollectableResource>& pile : {_tree, _stone, _iron, _food}) {
         if (pile) _resList.push_back(pile);
     }
-    ShownCrates().push_back(this);
+    ShownCrates().emplace_back(this);
     _listed = true;
     ReleaseDropOnGround();
     SaveDropToPrefs();
@@ -156,7 +158,7 @@ void AirDrop::SaveDropToPrefs() const {
         const auto ofType = [type](const Ref<CollectableResource>& pile) { return pile && pile->Type() == type; };
         if (std::count_if(_resList.begin(), _resList.end(), ofType) != 1) continue;
         int total = 0;
-        for (const AirDrop* crate : ShownCrates()) {
+        for (const Ref<AirDrop>& crate : ShownCrates()) {
             if (crate->AirDropType != AirDropType) continue;
             for (const Ref<CollectableResource>& pile : crate->_resList) {
                 if (ofType(pile)) total = SaturatingAdd(total, std::max(0, pile->CurrentAmount()));
@@ -179,8 +181,8 @@ void AirDrop::DisableSelf(int /*amount*/, ResourceType /*type*/) {
 void AirDrop::Leave() {
     if (!_listed) return;
     _listed = false;
-    std::vector<AirDrop*>& crates = ShownCrates();
-    crates.erase(std::remove(crates.begin(), crates.end(), this), crates.end());
+    std::vector<Ref<AirDrop>>& crates = ShownCrates();
+    std::erase_if(crates, [this](const Ref<AirDrop>& crate) { return crate.Get() == this; });
     Ref<AirDrop>* slot = Slot(AirDropType);
     if (!slot || (*slot && slot->Get() != this)) return;
     // The slot passes to a landed crate of the kind that is still there, the latest first, or is cleared.
