@@ -57,6 +57,7 @@ struct CrateLook {
     std::string model;
     bool chute = false;
     bool goods = false;  // its piles show their goods on the lid
+    float scale = 1;
     std::string release;
     std::string landing;
 };
@@ -74,9 +75,9 @@ struct CrateContent {
 };
 
 CrateLook ReadLook(const Data& crate) {
-    crate.AllowOnly({"model", "chute", "goods", "release", "landing"});
-    return {crate["model"].String(), crate["chute"].Bool(), crate["goods"].Bool(), crate["release"].String(),
-            crate["landing"].String()};
+    crate.AllowOnly({"model", "chute", "goods", "scale", "release", "landing"});
+    return {crate["model"].String(), crate["chute"].Bool(),     crate["goods"].Bool(),
+            crate.Float("scale", 1), crate["release"].String(), crate["landing"].String()};
 }
 
 CrateContent ReadCrateContent(const Data& drops) {
@@ -133,9 +134,9 @@ CollectableResource& PutPile(SceneObject& crate, ResourceType type, const Goods&
 }
 
 /// The amounts over a crate: an icon and a number for each resource it holds, in a row.
-AirDropView& PutCrateLabel(SceneObject& crate, float height) {
+AirDropView& PutCrateLabel(SceneObject& crate, float height, float crateScale) {
     SceneObject& canvas = crate.AddChild("label", Vec3{0, height, 0});
-    canvas.SetLocalScale(kLabelScale);
+    canvas.SetLocalScale(kLabelScale / crateScale);
     canvas.Add<UiRect>(Vec2{0.5f}, Vec2{0}, kLabelSize, Vec2{0.5f, 0});
     canvas.Add<Canvas>(0, true);
     SceneObject& row = Filled(canvas, "row");
@@ -175,7 +176,8 @@ Template<AirDrop> CrateTemplate(const std::string& name, AirDropType kind, const
         crate._stone = piles[1];
         crate._food = piles[2];
         crate._iron = piles[3];
-        crate._view = PutCrateLabel(object, content.label);
+        crate._view = PutCrateLabel(object, content.label, look.scale);
+        object.SetLocalScale(look.scale);
         return crate;
     };
 }
