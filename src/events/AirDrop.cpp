@@ -66,6 +66,13 @@ const char* AirDropTypeName(AirDropType type) {
     return "Common";
 }
 
+std::vector<AirDropReward> RewardsOfPart(const std::vector<AirDropReward>& rewards, bool food) {
+    std::vector<AirDropReward> part;
+    std::copy_if(rewards.begin(), rewards.end(), std::back_inserter(part),
+                 [food](const AirDropReward& reward) { return (reward.Type == ResourceType::Food) == food; });
+    return part;
+}
+
 std::string AirDrop::SavedAmountKey(::AirDropType kind, ResourceType type) {
     return Format(kSavedAmountKey, std::string{AirDropTypeName(kind)}, std::string{ResourceTypeName(type)});
 }

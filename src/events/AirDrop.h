@@ -30,6 +30,9 @@ struct AirDropReward {
     ResourceType Type;
 };
 
+/// The food rewards of `rewards` (`food`), or the others, in their order.
+std::vector<AirDropReward> RewardsOfPart(const std::vector<AirDropReward>& rewards, bool food);
+
 /// A supply crate: it falls from `startPos` to `endPos`, lands, and then serves the task dispatcher as a source of up
 /// to four resources. It absorbs a crate of its kind that falls onto it, saves what its kind holds on every change and
 /// goes once it is empty.

@@ -1,10 +1,8 @@
 #include "events/FlyManager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "economy/CraftManager.h"
-#include "economy/ResourceStorage.h"
 #include "economy/ResourceType.h"
 #include "economy/ResourcesInstance.h"
 #include "events/AirDropUICanvas.h"
@@ -97,16 +95,7 @@ bool FlyManager::CallPlaneAsYouTubeReward() {
     return may;
 }
 
-void FlyManager::RandomRewardGenerate() {
-    _airDropRewards.clear();
-    ResourcesInstance* storages = ResourcesInstance::Instance;
-    if (!storages) return;
-    for (ResourceStorage* storage : storages->GetRandomUnlockedForFlyReward()) {
-        const ResourceType type = storage->Type();
-        GenerateTableDrop* table = type == ResourceType::Food ? _generateTableFood.Get() : _generateTable.Get();
-        _airDropRewards.emplace_back(storage->Icon(), table ? table->GetAmountReward(type) : 0, type);
-    }
-}
+void FlyManager::RandomRewardGenerate() { _airDropRewards = DrawPlaneOffer(_generateTable, _generateTableFood); }
 
 void FlyManager::FlyingFinished() {
     _isFlying = false;
@@ -131,9 +120,8 @@ void FlyManager::ShowAdsAndGiveRewardFood() { Pay(true, _groundPositionFood); }
 void FlyManager::GetRewardFood() { Pay(true, _groundPosition); }
 
 void FlyManager::Pay(bool food, SceneObject* landing) {
-    std::vector<AirDropReward> part;
-    std::copy_if(_airDropRewards.begin(), _airDropRewards.end(), std::back_inserter(part),
-                 [food](const AirDropReward& reward) { return (reward.Type == ResourceType::Food) == food; });
-    if (Flyingaircraft* plane = _flyingaircraft; plane && landing) plane->ReleaseAirDrop(*landing, std::move(part));
+    if (Flyingaircraft* plane = _flyingaircraft; plane && landing) {
+        plane->ReleaseAirDrop(*landing, RewardsOfPart(_airDropRewards, food));
+    }
     CloseAdsUI();
 }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "economy/BuffsForGems.h"
+#include "economy/ResourceStorage.h"
 #include "economy/ResourceType.h"
+#include "economy/ResourcesInstance.h"
 #include "frame/FadingManager.h"
 #include "frame/InstanceCollection.h"
 #include "platform/core/Math.h"
@@ -41,4 +43,16 @@ int GenerateTableDrop::GetAmountReward(ResourceType type) const {
     if (type == ResourceType::Iron) amount = RoundToInt(kIronShare * static_cast<float>(amount));
     if (_useBuffMulti) amount = TruncateToInt(AirDropMultiplier() * static_cast<float>(amount));
     return amount;
+}
+
+std::vector<AirDropReward> DrawPlaneOffer(const GenerateTableDrop* resources, const GenerateTableDrop* food) {
+    std::vector<AirDropReward> offer;
+    ResourcesInstance* storages = ResourcesInstance::Instance;
+    if (!storages) return offer;
+    for (ResourceStorage* storage : storages->GetRandomUnlockedForFlyReward()) {
+        const ResourceType type = storage->Type();
+        const GenerateTableDrop* table = type == ResourceType::Food ? food : resources;
+        offer.emplace_back(storage->Icon(), table ? table->GetAmountReward(type) : 0, type);
+    }
+    return offer;
 }

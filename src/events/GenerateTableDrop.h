@@ -2,9 +2,8 @@
 
 #include <vector>
 
+#include "events/AirDrop.h"
 #include "platform/scene/Component.h"
-
-enum class ResourceType : int;
 
 /// One row of a crate's amount table: the range of amounts, both ends included, at a territory level.
 struct TableRewardAirDrop {
@@ -26,3 +25,7 @@ public:
     /// The row of `level`; the last one above the table's end. A missing row is a content error.
     const TableRewardAirDrop& GetRewardRow(int level) const;
 };
+
+/// A plane's offer: one reward for each unlocked storage that a plane may carry, in their order, each sized by `food`
+/// for the food and by `resources` for the rest (0 without a table).
+std::vector<AirDropReward> DrawPlaneOffer(const GenerateTableDrop* resources, const GenerateTableDrop* food);

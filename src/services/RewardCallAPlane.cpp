@@ -1,25 +1,12 @@
 #include "services/RewardCallAPlane.h"
 
-#include <algorithm>
-
-#include "economy/ResourceStorage.h"
 #include "economy/ResourceType.h"
-#include "economy/ResourcesInstance.h"
 #include "events/AirDropUICanvas.h"
 #include "events/GenerateTableDrop.h"
 #include "events/LoadPaidDrop.h"
 #include "services/AdsLimit.h"
 
-void RewardCallAPlane::RandomRewardGenerate() {
-    _airDropRewards.clear();
-    ResourcesInstance* storages = ResourcesInstance::Instance;
-    if (!storages) return;
-    for (ResourceStorage* storage : storages->GetRandomUnlockedForFlyReward()) {
-        const ResourceType type = storage->Type();
-        GenerateTableDrop* table = type == ResourceType::Food ? _generateTableFood.Get() : _generateTable.Get();
-        _airDropRewards.emplace_back(storage->Icon(), table ? table->GetAmountReward(type) : 0, type);
-    }
-}
+void RewardCallAPlane::RandomRewardGenerate() { _airDropRewards = DrawPlaneOffer(_generateTable, _generateTableFood); }
 
 void RewardCallAPlane::ShowAdsUI() {
     if (!_flagDropGenerated) {
@@ -32,21 +19,14 @@ void RewardCallAPlane::ShowAdsUI() {
     }
 }
 
-std::vector<AirDropReward> RewardCallAPlane::Part(bool food) const {
-    std::vector<AirDropReward> part;
-    std::copy_if(_airDropRewards.begin(), _airDropRewards.end(), std::back_inserter(part),
-                 [food](const AirDropReward& reward) { return (reward.Type == ResourceType::Food) == food; });
-    return part;
-}
-
 void RewardCallAPlane::GetReward() {
-    SpawnDrop(AirDropType::Common, _spawnPosition, Part(false), _airDrop);
+    SpawnDrop(AirDropType::Common, _spawnPosition, RewardsOfPart(_airDropRewards, false), _airDrop);
     if (AdsLimit* limit = _adsLimit) limit->AddToCounter();
     if (AirDropUICanvas* panel = _uiAds) panel->TurnOff();
 }
 
 void RewardCallAPlane::SpawnDropFoodByRewardButton() {
-    SpawnDrop(AirDropType::Food, _spawnPositionFood, Part(true), _airDropFood);
+    SpawnDrop(AirDropType::Food, _spawnPositionFood, RewardsOfPart(_airDropRewards, true), _airDropFood);
     if (AirDropUICanvas* panel = _uiAds) panel->TurnOff();
 }
 

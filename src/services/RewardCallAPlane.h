@@ -41,8 +41,6 @@ public:
     const std::vector<AirDropReward>& Offer() const { return _airDropRewards; }
 
 private:
-    std::vector<AirDropReward> Part(bool food) const;
-
     std::vector<AirDropReward> _airDropRewards;
     bool _flagDropGenerated = false;
 };
