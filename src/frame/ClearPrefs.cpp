@@ -4,6 +4,7 @@
 
 #include "characters/CharactersContainer.h"
 #include "economy/Tickets.h"
+#include "events/PlaneBtn.h"
 #include "frame/ComicsAnimation.h"
 #include "frame/DayNightModel.h"
 #include "frame/LoadNextLocation.h"
@@ -12,6 +13,8 @@
 #include "platform/core/Format.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "services/RewardManager.h"
+#include "services/RewarderForNewWorld.h"
 #include "services/TutorList.h"
 
 namespace {
@@ -58,15 +61,16 @@ std::vector<std::pair<std::string, PrefsType>> ClearPrefs::KeepList() {
     }
     for (std::string_view key : {TutorList::kCurrentStepKey, TutorList::kTutorialDoneKey}) add(key);
     for (const char* key : {"SHOWEDHINT", "ShowedHint_Resource", "Advice_Hint_Showed", "SHOWEDHINT_ENERGY",
-                            "hint_planeBtn", "FIRST_VIEW_newchar", "HintShowDailyChest"}) {
+                            PlaneBtn::kHintShownKey, "FIRST_VIEW_newchar", "HintShowDailyChest"}) {
         add(key);
     }
     for (const char* key : {"btn_achive", "btn_achive_balance", "can_upgrade_crafts"}) add(key);
     for (int id = 0; id < kAdviceCount; ++id) add("PrefAdviceHint_" + std::to_string(id));
     for (std::string_view key :
-         {std::string_view{LoadNextLocation::kCurrentMapKey}, std::string_view{"newWoldRewardMultiplier"},
-          std::string_view{"newWorldRewardGiven"}, ComicsAnimation::kComicsForMap1, std::string_view{"AdsWatched"},
-          std::string_view{"FIRST_VIEW_x2speed"}, std::string_view{"free_x2_speed"}, std::string_view{"free_summon"},
+         {std::string_view{LoadNextLocation::kCurrentMapKey}, std::string_view{RewarderForNewWorld::kMultiplierKey},
+          std::string_view{RewarderForNewWorld::kRewardGivenKey}, ComicsAnimation::kComicsForMap1,
+          std::string_view{"AdsWatched"}, std::string_view{"FIRST_VIEW_x2speed"},
+          std::string_view{RewardManager::kFreeX2SpeedKey}, std::string_view{RewardManager::kFreeSummonKey},
           std::string_view{CharactersContainer::kIsLevelFirstSpawnKey}, std::string_view{"NOTIFICATIONSENDED"},
           std::string_view{DayNightModel::kDaysCounterKey}}) {
         add(key);

@@ -43,10 +43,11 @@ Text& AddText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 po
     return Label(Element(parent, name, anchor, position, size), "", fontSize);
 }
 
+}  // namespace
+
 /// A button of the look with an emoji icon and, under it, a label of `key` on the lip.
 Button& IconButton(SceneObject& parent, const std::string& name, const std::string& target, Vec2 anchor, Vec2 position,
-                   Vec2 size, const Skin& skin, const std::string& icon, const std::string& key,
-                   Image** iconOut = nullptr) {
+                   Vec2 size, const Skin& skin, const std::string& icon, const std::string& key, Image** iconOut) {
     SceneObject& object = Element(parent, name, anchor, position, size);
     object.Add<Panel>(PanelStyle::Button(skin, 16, true));
     if (!target.empty()) object.Add<TapTarget>(target);
@@ -72,6 +73,8 @@ Button& TextButton(SceneObject& parent, const std::string& name, const std::stri
     if (!key.empty()) label.SetKey(key);
     return button;
 }
+
+namespace {
 
 void PutTerritory(Hud& hud) {
     SceneObject& top = *hud.root;

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 class Button;
+class Image;
 class OpenCloseSelf;
 class ResourceStorageView;
 class ResourcesInstance;
 class SceneObject;
 class Slider;
 class Text;
+struct Skin;
 
 /// The pieces of the map's heads-up display that the frame wires to its subsystems.
 struct Hud {
@@ -44,3 +49,13 @@ void PutStorageCounters(Hud& hud, ResourcesInstance& storages);
 /// sub-window, the version, and the full reset behind a confirmation. The switches apply their saved state on the
 /// map's first frame, while the window is still closed.
 OpenCloseSelf& PutSettings(SceneObject& root, Hud& hud);
+
+/// A button of the look with an emoji icon and, under it, a label of `key` on the lip; the tap target `target` unless
+/// it is empty. `iconOut` receives the icon.
+Button& IconButton(SceneObject& parent, const std::string& name, const std::string& target, Vec2 anchor, Vec2 position,
+                   Vec2 size, const Skin& skin, const std::string& icon, const std::string& key,
+                   Image** iconOut = nullptr);
+
+/// A wide button of the look with a centred label of `key`.
+Button& TextButton(SceneObject& parent, const std::string& name, const std::string& target, Vec2 anchor, Vec2 position,
+                   Vec2 size, const Skin& skin, const std::string& key);

@@ -23,6 +23,7 @@
 #include "scenes/Bosses.h"
 #include "scenes/Colonists.h"
 #include "scenes/Crafts.h"
+#include "scenes/Drops.h"
 #include "scenes/Enemies.h"
 #include "scenes/Explorers.h"
 #include "scenes/Forester.h"
@@ -163,7 +164,7 @@ void PutSea(SceneObject& root, const Data& sea) {
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
                    "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "explorers",
-                   "pets"});
+                   "pets", "drops"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -193,4 +194,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutGolem(root, map["golem"], registry);
     PutExplorers(root, map["explorers"], map["loot"]["table"], registry);
     PutPets(root, map["pets"], hud, registry);
+    PutDrops(root, map["drops"], registry, footprints);
 }

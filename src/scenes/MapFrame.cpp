@@ -252,8 +252,6 @@ Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& 
     SkipNight& skip = hud.skipHolder->Add<SkipNight>();
     skip.showingTime = map["clock"]["skipShowing"].Float();
     skip.btn = &hud.skipButton->Object();
-    // Until the reward dispatcher stands between them, the button skips at once.
-    hud.skipButton->_onClick.Bind(skip, [&skip] { skip.Skip(); });
 
     CameraController& cameras = root.AddChild("camera controller").Add<CameraController>();
     cameras.normalCamera = rig.normal;

@@ -4,10 +4,14 @@
 #include "platform/scene/Component.h"
 
 class BuffBlock;
+class ButtonIconChanger;
 
 /// The buff-price discount that an advertisement pays: one level of the buff window's buff-price row.
 class DiscountByAds : public Component {
 public:
+    // Set by the scene.
+    Ref<ButtonIconChanger> _iconChanger;
+
     /// Raised after a level of the discount is bought; the other buff rows re-price.
     Event<> DiscountUpdated;
 
@@ -15,8 +19,8 @@ public:
     void SetBuffBlock(const Ref<BuffBlock>& block) { _buffPriceBlock = block; }
     BuffBlock* BuffPriceBlock() const { return _buffPriceBlock.Get(); }
 
-    // Buys one level of the buff-price row and tells the other rows; comes with the rewards.
-    void UpdateDiscount() {}
+    /// Code 11: buys one level of the buff-price row, has the other rows re-price and refreshes the button's mark.
+    void UpdateDiscount();
 
 private:
     Ref<BuffBlock> _buffPriceBlock;

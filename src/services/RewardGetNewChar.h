@@ -9,4 +9,6 @@ public:
 
     /// Recounts the offer from the roster's size. Empty until the rewards are built.
     void CountCharsByContainer() {}
+    /// Summons the temporary characters. Empty until the boosts are built.
+    void GetReward() {}
 };

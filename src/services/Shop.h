@@ -13,4 +13,6 @@ public:
     void GetGolem();
     /// A pet's card has been taken: the camera turns to its cage, which opens a second later.
     void GetPet(CageModel& cage, int petId);
+    /// A food crate of `amountDrop` falls on the food landing point. Filled in with the shop.
+    void SpawnDropFood(int /*amountDrop*/, int /*paidState*/ = 0) {}
 };
