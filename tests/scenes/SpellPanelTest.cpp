@@ -345,6 +345,8 @@ TEST_F(SpellsInARaid, ThePanelAndEachSpellAtNight) {
         },
         60);
     picture("spells_panel_night");
+    // Hardy raiders, so that the raid outlasts every spell whatever the band's luck.
+    for (Enemy* raider : Active()) raider->CurrentHealth = raider->DefaultHealth = 400;
 
     for (Character* worker : workers) worker->CurrentHealth = std::max(1, worker->DefaultHealth / 3);
     Cast(Offered<HealSpellButton>());
