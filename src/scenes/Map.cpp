@@ -21,6 +21,7 @@
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/Bosses.h"
+#include "scenes/Chests.h"
 #include "scenes/Colonists.h"
 #include "scenes/Crafts.h"
 #include "scenes/Enemies.h"
@@ -160,7 +161,7 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem"});
+                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "chests"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -172,6 +173,7 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     CraftManager& crafts = PutCrafts(root, world, footprints);
     PutForester(root, map["forester"], map["gathering"], crafts, centre, lit, footprints);
     KeepBossGroundsClear(footprints);
+    KeepChestsClear(map["chests"], footprints);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
@@ -186,4 +188,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     enemies.Object().SetActive(true);
     PutBosses(root, registry, centre);
     PutGolem(root, map["golem"], registry);
+    PutChests(root, map["chests"], registry, footprints);
 }
