@@ -35,6 +35,7 @@ void SavingCharacterHandler::Init(int id, SavingCharactersContainer& container) 
     _isCollected = Prefs::GetInt(SavedKey(_id), 0) == 1;
     ::Character* captive = _character;
     if (!captive) return;
+    captive->Object().SetActive(true);
     _dialogueUI = captive->Dialogue();
     CharactersContainer* roster = Registry() ? Registry()->CharactersContainer().Get() : nullptr;
     if (_isCollected) {

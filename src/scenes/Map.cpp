@@ -29,6 +29,7 @@
 #include "scenes/Gathering.h"
 #include "scenes/Golem.h"
 #include "scenes/MapFrame.h"
+#include "scenes/Rescues.h"
 #include "scenes/Towers.h"
 
 namespace {
@@ -161,7 +162,8 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "chests"});
+                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "chests",
+                   "rescues"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -174,6 +176,7 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutForester(root, map["forester"], map["gathering"], crafts, centre, lit, footprints);
     KeepBossGroundsClear(footprints);
     KeepChestsClear(map["chests"], footprints);
+    KeepPrisonsClear(map["rescues"], footprints);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
@@ -189,4 +192,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutBosses(root, registry, centre);
     PutGolem(root, map["golem"], registry);
     PutChests(root, map["chests"], registry, footprints);
+    PutRescues(root, map["rescues"], map["zone"], map["territory"], registry);
 }
