@@ -192,5 +192,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutBosses(root, registry, centre);
     PutGolem(root, map["golem"], registry);
     PutChests(root, map["chests"], registry, footprints);
-    PutRescues(root, map["rescues"], map["zone"], map["territory"], registry);
+    PutRescues(root, map["rescues"], map["zone"], map["territory"], map["colonists"]["raidPoints"], registry);
 }

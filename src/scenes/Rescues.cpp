@@ -65,15 +65,30 @@ void RequireOnMesh(Vec2 at, const Data& where) {
     if (fight && !fight->Nearest(OnGround(at), kMeshReach)) where.Fail("this point lies off the island's ground");
 }
 
+/// A rescuer that cannot reach its run point would stop short of it, and the rescue would count that as its arrival.
+void RequireReachable(Vec2 from, Vec2 to, const Data& where) {
+    const NavMesh* fight = Navigation::MeshFor(Navigation::GraphMask("work"));
+    if (!fight) return;
+    const std::vector<Vec3> path = fight->FindPath(OnGround(from), OnGround(to));
+    if (path.empty() || Distance(path.back(), OnGround(to)) > kMeshReach)
+        where.Fail("the band cannot reach this prison's opening from " + std::to_string(from.x) + ", " +
+                   std::to_string(from.y) + ": it ends at " +
+                   (path.empty() ? std::string("nothing")
+                                 : std::to_string(path.back().x) + ", " + std::to_string(path.back().z)));
+}
+
 std::vector<Ref<SceneObject>> PutPoints(SceneObject& parent, const std::string& name, const std::vector<Vec2>& at) {
     std::vector<Ref<SceneObject>> points;
     for (std::size_t i = 0; i < at.size(); ++i) {
-        points.emplace_back(&parent.AddChild(name + " " + std::to_string(i), OnGround(at[i])));
+        SceneObject& point = parent.AddChild(name + " " + std::to_string(i));
+        point.SetPosition(OnGround(at[i]));
+        points.emplace_back(&point);
     }
     return points;
 }
 
-SavingCharacterHandler& PutPrison(SceneObject& parent, const Data& prison, int slot, float guardsBeyond) {
+SavingCharacterHandler& PutPrison(SceneObject& parent, const Data& prison, int slot, float guardsBeyond,
+                                  const std::vector<Vec2>& gatherings) {
     prison.AllowOnly({"person", "at", "guards", "enemyFree"});
     const Vec2 at = prison["at"].Vector2();
     RequireOnMesh(at, prison["at"]);
@@ -88,7 +103,10 @@ SavingCharacterHandler& PutPrison(SceneObject& parent, const Data& prison, int s
     handler._character = captive;
     handler._idlePoints = PutPoints(object, "pacing point", PacingPoints(at));
     const std::vector<Vec2> runs = RunPoints(at);
-    for (Vec2 run : runs) RequireOnMesh(run, prison["at"]);
+    for (Vec2 run : runs) {
+        RequireOnMesh(run, prison["at"]);
+        for (Vec2 gathering : gatherings) RequireReachable(gathering, run, prison["at"]);
+    }
     handler._runPoints = PutPoints(object, "run point", runs);
 
     if (prison["guards"].Items().empty()) prison["guards"].Fail("a prison has its guards");
@@ -100,7 +118,8 @@ SavingCharacterHandler& PutPrison(SceneObject& parent, const Data& prison, int s
         PutCreature(object, guard["kind"], OnGround(stand));
     }
     if (const Data* free = prison.Find("enemyFree")) {
-        SceneObject& area = object.AddChild("enemy-free ground", OnGround(runs.front()));
+        SceneObject& area = object.AddChild("enemy-free ground");
+        area.SetPosition(OnGround(runs.front()));
         area.SetLocalScale(free->Float());
         handler._enemyNotWalkableZone = area;
     }
@@ -126,7 +145,7 @@ void KeepPrisonsClear(const Data& rescues, Footprints& footprints) {
 }
 
 SavingCharactersContainer& PutRescues(SceneObject& root, const Data& rescues, const Data& zone, const Data& territory,
-                                      InstanceCollection& registry) {
+                                      const Data& gatherings, InstanceCollection& registry) {
     rescues.AllowOnly({"phrases", "prisons"});
     const Data& phrases = rescues["phrases"];
     phrases.AllowOnly({"idle", "waving"});
@@ -136,9 +155,11 @@ SavingCharactersContainer& PutRescues(SceneObject& root, const Data& rescues, co
     container._idleRandomPhrases = phrases["idle"].Int();
     container._wavingRandomPhrases = phrases["waving"].Int();
     const float guardsBeyond = FullZone(zone, territory) + kBeyondZone;
+    std::vector<Vec2> from;
+    for (const Data& point : gatherings.Items()) from.push_back(point.Vector2());
     int slot = 0;
     for (const Data& prison : rescues.Items("prisons")) {
-        container._characterHandlers.emplace_back(&PutPrison(object, prison, slot++, guardsBeyond));
+        container._characterHandlers.emplace_back(&PutPrison(object, prison, slot++, guardsBeyond, from));
     }
     if (slot != EventsAccessable::kRescueSlots) rescues["prisons"].Fail("exactly three prisons, one for each slot");
     if (!container._characterHandlers.front()->NotWalkableZone())
