@@ -102,6 +102,8 @@ Chest& BuildChest(SceneObject& parent, ChestType type, bool free, const std::str
     object.SetActive(false);
     object.Add<ModelRenderer>(kind["model"].String());
     Animator& animator = object.Add<Animator>("chest");
+    // A tap reaches the first tappable component of the object it hits: the daily chest's own comes first.
+    if (type == ChestType::DailyChest) object.Add<DailyChest>();
 
     Chest& chest = object.Add<Chest>();
     chest._type = type;
@@ -196,7 +198,7 @@ DailyChest& PutDailyChest(SceneObject& root, const Data& daily, const ChestTable
     Chest& chest = BuildChest(holder, ChestType::DailyChest, false, "world/chest_daily", tables);
     SceneObject& object = chest.Object();
     object.SetLocalRotation(Yaw(Degrees(std::atan2(-landing.x, -landing.z))));
-    DailyChest& dailyChest = object.Add<DailyChest>();
+    DailyChest& dailyChest = object.Get<DailyChest>();
     dailyChest._chest = chest;
     dailyChest._pointForGround = holder;
     dailyChest._timeFalling = look["fall"].Float();

@@ -3,6 +3,7 @@
 // The whole game, launched as a player launches it and played by touches through the playtest driver.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -49,9 +50,11 @@ protected:
     }
 
     /// The game, not yet started. Frames of 1/fps s: the clock counts whole seconds, so a long story runs coarser.
-    /// The seed drives every random draw of the game.
+    /// The seed drives every random draw of the game. Its shots go to the folder in QUILLMERE_PICTURES, when set.
     Playtest& Game(int fps = 30, std::uint64_t seed = 3) {
-        game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = _folder.string(), .seed = seed, .fps = fps});
+        const char* pictures = std::getenv("QUILLMERE_PICTURES");
+        game = std::make_unique<Playtest>(Playtest::Options{
+            .dataFolder = _folder.string(), .shotFolder = pictures ? pictures : ".", .seed = seed, .fps = fps});
         return *game;
     }
     /// A save of a player who has seen the consent window, the comic and the island's opening.
