@@ -39,6 +39,7 @@ constexpr Vec2 kIconsCanvas{200, 80};
 constexpr float kCanvasScale = 0.012f;
 constexpr float kIconSize = 40;
 constexpr float kIconStep = 44;
+constexpr float kChestMist = 0.3f;
 // Metres a chest's place keeps clear of what stands round it.
 constexpr float kChestClear = 1.6f;
 
@@ -100,7 +101,8 @@ Chest& BuildChest(SceneObject& parent, ChestType type, bool free, const std::str
     kind.AllowOnly({"model", "keys", "mult", "lifetime", "period"});
     SceneObject& object = parent.AddChild(std::string("chest ") + KindName(type));
     object.SetActive(false);
-    object.Add<ModelRenderer>(kind["model"].String());
+    // Chests show through the mist, so that the player sees where the keys go.
+    object.Add<ModelRenderer>(kind["model"].String())._mist = kChestMist;
     Animator& animator = object.Add<Animator>("chest");
     // A tap reaches the first tappable component of the object it hits: the daily chest's own comes first.
     if (type == ChestType::DailyChest) object.Add<DailyChest>();

@@ -33,6 +33,8 @@ constexpr float kPenClear = 3.4f;
 constexpr float kBeyondZone = 1.5f;
 // A guard stands this far at least outside its prison's enemy-free ground, so that its mesh reaches it.
 constexpr float kGuardOffFreeGround = 1;
+// The pen shows through the mist, so that the player sees where the captive waits.
+constexpr float kPenMist = 0.45f;
 // How far a point may lie from the fight mesh.
 constexpr float kMeshReach = 0.5f;
 
@@ -95,7 +97,7 @@ SavingCharacterHandler& PutPrison(SceneObject& parent, const Data& prison, int s
     SceneObject& object = parent.AddChild("prison " + std::to_string(slot), OnGround(at));
     const Vec2 ahead = TowardCamp(at);
     object.SetLocalRotation(Yaw(Degrees(std::atan2(ahead.x, ahead.y))));
-    object.AddChild("pen").Add<ModelRenderer>("prison", ModelRenderer::Recolour{}, true);
+    object.AddChild("pen").Add<ModelRenderer>("prison", ModelRenderer::Recolour{}, true)._mist = kPenMist;
 
     SavingCharacterHandler& handler = object.Add<SavingCharacterHandler>();
     Character& captive = PutPerson(object, prison["person"].Int());
