@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "characters/Character.h"
 #include "characters/CharactersContainer.h"
 #include "frame/ComicsAnimation.h"
 #include "frame/UserConsentManager.h"
@@ -102,6 +103,15 @@ inline int SavedInt(const Playtest& game, const std::string& key) {
 }
 
 inline bool Has(const Playtest& game, const std::string& key) { return game.Keys().contains(key); }
+
+/// The band: the roster less the captives still waiting in their prisons.
+inline std::vector<Ref<Character>> Band(const CharactersContainer& roster) {
+    std::vector<Ref<Character>> band;
+    for (const Ref<Character>& character : roster.Characters()) {
+        if (character && character->State != CharacterState::Imprisoned) band.push_back(character);
+    }
+    return band;
+}
 
 /// The pages the player turned, by the comic's analytics steps.
 inline std::vector<std::string> ComicSteps(Playtest& game) {
