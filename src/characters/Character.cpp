@@ -237,7 +237,7 @@ void Character::Init(CharacterStats& stats, SceneObject* particleHandler, Charac
     states[KindOf<IdleState>()] = std::make_unique<IdleState>(*this, animator);
     states[KindOf<ImprisonedState>()] = std::make_unique<ImprisonedState>(*this, mover, animator);
     states[KindOf<RaidBossState>()] = std::make_unique<RaidBossState>(*this, mover);
-    states[KindOf<RescueState>()] = std::make_unique<RescueState>(mover, [this] { LookAtTarget(); });
+    states[KindOf<RescueState>()] = std::make_unique<RescueState>(*this, mover, [this] { LookAtTarget(); });
     states[KindOf<GoToFinalPortalState>()] = std::make_unique<GoToFinalPortalState>(*this);
     states[KindOf<UnloadingState>()] = std::make_unique<UnloadingState>(*this, *_backPack);
     states[KindOf<CaveState>()] = std::make_unique<CaveState>(*this, mover);

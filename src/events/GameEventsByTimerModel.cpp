@@ -163,8 +163,9 @@ void GameEventsByTimerModel::RunTimerForEvent() {
 
 bool GameEventsByTimerModel::AnEventRuns() const {
     if (const EnemyContainer* enemies = Enemies(); enemies && enemies->CurrentRaid() != -1) return true;
-    const BossesContainer* bosses = _bossesContainer;
-    return bosses && bosses->IsRunning();
+    if (const BossesContainer* bosses = _bossesContainer; bosses && bosses->IsRunning()) return true;
+    const SavingCharactersContainer* rescues = _savingCharactersContainer;
+    return rescues && rescues->IsRescueRunning();
 }
 
 void GameEventsByTimerModel::SetFirstEvent() {

@@ -65,7 +65,7 @@ public:
     void EventShowTimer();
     /// Starts the chosen event.
     void RunTimerForEvent();
-    /// A raid or a boss fight is on: the clock skips a timed event that falls due meanwhile, for that day.
+    /// A raid, a boss fight or a rescue is on: the clock skips a timed event that falls due meanwhile, for that day.
     bool AnEventRuns() const;
     /// Makes the next event the tutorial's first rescue.
     void InitFirstEvent();

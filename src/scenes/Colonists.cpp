@@ -426,3 +426,7 @@ void RegisterColonists(const Colonists& colonists, InstanceCollection& registry)
     registry._particleHandler = colonists.roster.Object().FindDescendant("ParticleHandler");
     registry._randomPhrase = colonists.phrases;
 }
+
+Character& PutPerson(SceneObject& parent, int id) {
+    return Templates(Content::Load("characters/people.yaml"), {id}, true).front()(parent);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+class Character;
 class CharactersContainer;
 class Data;
 struct GatheringWorld;
@@ -21,3 +22,7 @@ Colonists PutColonists(SceneObject& root, const Data& colonists, GatheringWorld&
 
 /// Hands the roster, the stats and the dispatcher to the registry.
 void RegisterColonists(const Colonists& colonists, InstanceCollection& registry);
+
+/// The person of that id of content/characters/people.yaml, built hidden under `parent` as the roster's templates
+/// build its people: a captive who waits in its prison on the map, say.
+Character& PutPerson(SceneObject& parent, int id);

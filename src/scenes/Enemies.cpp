@@ -276,6 +276,13 @@ Enemy& BuildCreature(SceneObject& object, const CreatureBody& body) {
     return enemy;
 }
 
+Enemy& PutCreature(SceneObject& parent, const Data& kind, Vec3 at) {
+    const Creatures creatures = ReadCreatures(Content::Load("combat/enemies.yaml"));
+    Enemy& enemy = EnemyTemplate(KindOf(creatures, kind), creatures)(parent);
+    enemy.Object().SetPosition(at);
+    return enemy;
+}
+
 EnemyContainer& PutEnemies(SceneObject& root, const Data& enemies, const Data& guardPosts,
                            const std::vector<ResourceStorage*>& storages) {
     enemies.AllowOnly({"takeInterval", "perStorage", "day", "night", "far", "rally", "raids"});

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 class Data;
 class Enemy;
 class EnemyContainer;
@@ -30,6 +32,10 @@ struct CreatureBody {
 /// body ball; the stats, mover, animator and enemy wired together; the sight and melee spheres as separate children;
 /// the health bar and the hit, death and lightning effects.
 Enemy& BuildCreature(SceneObject& object, const CreatureBody& body);
+
+/// A creature of the kind named by `kind` (of content/combat/enemies.yaml), built hidden under `parent` at `at` as a
+/// pool makes it: a guard that stands on the map, say.
+Enemy& PutCreature(SceneObject& parent, const Data& kind, Vec3 at);
 
 /// The creatures of the mist from the map's `enemies` data and content/combat/enemies.yaml: the day, night and far
 /// groups with their spawn points, and the raids with their waves, spawn and rally points and the storages they

@@ -505,5 +505,7 @@ void PutNavigation(const Data& navigation, const Footprints& footprints, Vec2 ce
     NavMeshSource roaming = work;
     roaming.name = "wander";
     roaming.obstacleCircles.push_back({centre, wander["keepOut"].Float()});
+    roaming.obstacleCircles.insert(roaming.obstacleCircles.end(), footprints.enemyFree.begin(),
+                                   footprints.enemyFree.end());
     Navigation::Build(1, roaming);
 }

@@ -18,6 +18,8 @@ struct Footprints {
     std::vector<NavMeshSource::Circle> circles;
     std::vector<NavMeshSource::Box> boxes;
     std::vector<NavMeshSource::Circle> keepClear;
+    /// Ground that the creatures' wander mesh leaves out: they never walk in.
+    std::vector<NavMeshSource::Circle> enemyFree;
 };
 
 /// The pieces of the gathering world that the frame and the roster are wired to.

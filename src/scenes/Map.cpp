@@ -21,6 +21,7 @@
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/Bosses.h"
+#include "scenes/Chests.h"
 #include "scenes/Colonists.h"
 #include "scenes/Crafts.h"
 #include "scenes/Drops.h"
@@ -31,6 +32,7 @@
 #include "scenes/Golem.h"
 #include "scenes/MapFrame.h"
 #include "scenes/Pets.h"
+#include "scenes/Rescues.h"
 #include "scenes/Towers.h"
 
 namespace {
@@ -164,7 +166,7 @@ void PutSea(SceneObject& root, const Data& sea) {
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
                    "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "explorers",
-                   "pets", "drops"});
+                   "pets", "drops", "chests", "rescues"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -178,6 +180,8 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     KeepBossGroundsClear(footprints);
     KeepExplorerGroundsClear(map["explorers"], footprints);
     KeepCagesClear(map["pets"], footprints);
+    KeepChestsClear(map["chests"], footprints);
+    KeepPrisonsClear(map["rescues"], footprints);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
     PutSea(root, map["sea"]);
@@ -195,4 +199,6 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutExplorers(root, map["explorers"], map["loot"]["table"], registry);
     PutPets(root, map["pets"], hud, registry);
     PutDrops(root, map["drops"], registry, footprints);
+    PutChests(root, map["chests"], registry, footprints);
+    PutRescues(root, map["rescues"], map["zone"], map["territory"], map["colonists"]["raidPoints"], registry);
 }

@@ -52,8 +52,8 @@ TEST_F(WholeGame, TheFirstColonistFallsOutOfThePortalLooksAroundAndWakesTheCryst
 
     // The island waits in the dark, with the heads-up display hidden, while the first colonist arrives.
     first.Wait(1.5f);
-    ASSERT_EQ(Roster().Characters().size(), 1u);
-    Character& colonist = *Roster().Characters().front();
+    ASSERT_EQ(Band(Roster()).size(), 1u);
+    Character& colonist = *Band(Roster()).front();
     EXPECT_TRUE(colonist.IsFirst);
     EXPECT_EQ(colonist.State, CharacterState::OnPortal) << "out of play while it falls and looks about";
     EXPECT_EQ(Map().CanvasUIScreens()->GetCanvasMode(), CanvasMode::HideMode);
@@ -139,7 +139,7 @@ struct Gathered : Tracked {
 
 int Carried(ResourceType type) {
     int carried = 0;
-    for (const Ref<Character>& character : Roster().Characters()) {
+    for (const Ref<Character>& character : Band(Roster())) {
         for (ResourceType unit : character->Backpack().Resources()) carried += unit == type;
     }
     return carried;
@@ -184,7 +184,7 @@ TEST_F(WholeGame, WorkersFillEveryStorageExactlyToCapacityAtAnyFrameRateAndSpeed
             }
             // Nobody is stuck: with nothing left to fill, every worker rests at the bonfire.
             const IdlePlace& idle = *Map().TaskSystem()->_idlePlace;
-            for (const Ref<Character>& character : Roster().Characters()) {
+            for (const Ref<Character>& character : Band(Roster())) {
                 EXPECT_EQ(character->State, CharacterState::Idle) << character->Object().Name();
                 EXPECT_TRUE(idle.HaveInPlace(*character)) << character->Object().Name();
             }

@@ -111,7 +111,7 @@ protected:
         EXPECT_TRUE(Scenes::Root().FindDescendant("hud")->IsActive());
         EXPECT_FALSE(registry.SpellButtonsContainer()->Object().IsActive()) << "the spell panel goes with the event";
         EXPECT_EQ(registry.CameraController()->State(), CameraState::Normal);
-        const std::vector<Ref<Character>>& band = registry.CharactersContainer()->Characters();
+        const std::vector<Ref<Character>> band = Band(*registry.CharactersContainer());
         EXPECT_FALSE(band.empty());
         const bool back = game.WaitUntil(
             [&] {
@@ -152,7 +152,7 @@ TEST_F(CombatSweep, EveryRaidAndBossFightEndsByItselfAndGivesTheColonyBack) {
         ASSERT_NE(boss, nullptr);
         EXPECT_EQ(registry.CanvasUIScreens()->GetCanvasMode(), CanvasMode::HideMode) << "the fight takes the screen";
         EXPECT_TRUE(registry.SpellButtonsContainer()->Object().IsActive());
-        for (const Ref<Character>& worker : registry.CharactersContainer()->Characters())
+        for (const Ref<Character>& worker : Band(*registry.CharactersContainer()))
             EXPECT_EQ(worker->CurrentState(), worker->StateOf<RaidBossState>()) << worker->Object().Name();
         EXPECT_TRUE(game.WaitUntil([&] { return !boss->Object().IsActive(); }, 240)) << "the fight ends by itself";
         game.Wait(3);

@@ -48,8 +48,8 @@ TEST_F(WholeGame, ARaidOnTheIslandEndsByItselfAndEveryWorkerGoesBackToWork) {
         game.Wait(20);
 
         CharactersContainer& roster = *InstanceCollection::Instance->CharactersContainer();
-        EXPECT_FALSE(roster.Characters().empty());
-        for (const Ref<Character>& character : roster.Characters()) {
+        EXPECT_FALSE(Band(roster).empty());
+        for (const Ref<Character>& character : Band(roster)) {
             EXPECT_NE(character->CurrentState(), character->StateOf<GuardBaseState>())
                 << character->Object().Name() << " still guards";
         }

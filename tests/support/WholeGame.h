@@ -3,6 +3,7 @@
 // The whole game, launched as a player launches it and played by touches through the playtest driver.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "characters/Character.h"
 #include "characters/CharactersContainer.h"
 #include "frame/ComicsAnimation.h"
 #include "frame/UserConsentManager.h"
@@ -49,9 +51,11 @@ protected:
     }
 
     /// The game, not yet started. Frames of 1/fps s: the clock counts whole seconds, so a long story runs coarser.
-    /// The seed drives every random draw of the game.
+    /// The seed drives every random draw of the game. Its shots go to the folder in QUILLMERE_PICTURES, when set.
     Playtest& Game(int fps = 30, std::uint64_t seed = 3) {
-        game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = _folder.string(), .seed = seed, .fps = fps});
+        const char* pictures = std::getenv("QUILLMERE_PICTURES");
+        game = std::make_unique<Playtest>(Playtest::Options{
+            .dataFolder = _folder.string(), .shotFolder = pictures ? pictures : ".", .seed = seed, .fps = fps});
         return *game;
     }
     /// A save of a player who has seen the consent window, the comic and the island's opening.
@@ -99,6 +103,15 @@ inline int SavedInt(const Playtest& game, const std::string& key) {
 }
 
 inline bool Has(const Playtest& game, const std::string& key) { return game.Keys().contains(key); }
+
+/// The band: the roster less the captives still waiting in their prisons.
+inline std::vector<Ref<Character>> Band(const CharactersContainer& roster) {
+    std::vector<Ref<Character>> band;
+    for (const Ref<Character>& character : roster.Characters()) {
+        if (character && character->State != CharacterState::Imprisoned) band.push_back(character);
+    }
+    return band;
+}
 
 /// The pages the player turned, by the comic's analytics steps.
 inline std::vector<std::string> ComicSteps(Playtest& game) {
