@@ -259,7 +259,7 @@ DailyPlane& PutDailyPlane(SceneObject& root, const Data& daily, DailyChest& dail
     plane._planeModel = model;
 
     SceneObject& firework = object.AddChild("firework", daily["firework"].Vector3());
-    firework.Add<ParticleEffect>(Effect("firework"), true);
+    firework.Add<ParticleEffect>(Effect("plane firework"), true);
     firework.SetActive(false);
     plane._firework = firework;
     return plane;

@@ -164,9 +164,9 @@ void PutSea(SceneObject& root, const Data& sea) {
 }  // namespace
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
-    map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "explorers",
-                   "pets", "drops", "chests", "rescues"});
+    map.AllowOnly({"environment", "camera",  "zone",      "territory",  "craftEffects", "clock",  "sea",
+                   "props",       "scatter", "gathering", "navigation", "colonists",    "loot",   "forester",
+                   "enemies",     "golem",   "explorers", "pets",       "drops",        "chests", "rescues"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;

@@ -99,7 +99,7 @@ protected:
         const int before = registry.DayNightModel()->LocalTimer();
         game.Wait(3);
         EXPECT_NE(registry.DayNightModel()->LocalTimer(), before) << "the clock runs again";
-        const std::vector<Ref<Character>>& band = registry.CharactersContainer()->Characters();
+        const std::vector<Ref<Character>> band = Band(*registry.CharactersContainer());
         const bool back = game.WaitUntil(
             [&] {
                 for (const Ref<Character>& worker : band)
@@ -122,7 +122,7 @@ protected:
         const bool ended = game.WaitUntil(
             [&] {
                 // The first gems bring their advice, which holds the game until it is read.
-                if (Shows(game, "advice/close")) game.Tap("advice/close");
+                ReadAnyAdvice(game);
                 for (const std::string& step : Steps(game))
                     if (step == "done" || step == "fail") outcome = step;
                 return !outcome.empty();

@@ -159,7 +159,16 @@ TEST_F(RescuePlay, ThePlaneDropsTheDailyChestBeforeDawnAndATapOpensIt) {
     game.Tap("world/chest_daily");
     game.Wait(0.5f);
     Picture(game, "daily_chest_open.png");
-    for (int taps = 0; taps < 12 && WaitToSee(game, "world/gem", 2); ++taps) game.Tap("world/gem");
+    // The gems as a player picks them up, reading the first finds' advice when it comes.
+    for (int look = 0; look < 40; ++look) {
+        ReadAnyAdvice(game);
+        if (Shows(game, "world/gem")) {
+            game.Tap("world/gem");
+        } else if (look > 12) {
+            break;
+        }
+        game.Wait(0.25f);
+    }
     game.Wait(6);
     int reports = 0;
     for (const AnalyticsEvent& event : game.Events()) reports += event.name == "chest_daily";

@@ -209,7 +209,12 @@ TEST_F(IslandBossSeasoned, AWonFightSendsEveryWorkerBackAndTheNextBossIsInTurn) 
     ExpectTheColonyBackAtWork();
 }
 
-TEST_F(IslandBoss, ALostFightLeavesTheBossPendingWithTheSameBossInTurn) {
+// A seasoned band with no wanderers on its way, so that it reaches the boss and wears it down before it falls.
+TEST_F(IslandBossSeasoned, ALostFightLeavesTheBossPendingWithTheSameBossInTurn) {
+    EnemyContainer& enemies = *registry->EnemyContainer();
+    for (const auto* groups : {&enemies._spawnGroup, &enemies._eventSpawnGroup})
+        for (const Ref<SceneObject>& group : *groups) group->SetActive(false);
+    enemies._spawnFarGroup->SetActive(false);
     SetStrength(100, 100000);
     StartBossFight();
     Enemy& boss = *bosses->CurrentBoss();

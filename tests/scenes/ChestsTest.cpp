@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/CharacterClickable.h"
 #include "economy/DroppedEnergy.h"
 #include "economy/DroppedGem.h"
 #include "economy/TypeCurrency.h"
@@ -129,6 +130,8 @@ class IslandDailyChest : public IslandChests {
 protected:
     void SetUp() override {
         keys = 0;
+        // The first finds' advice would hold the game: it was read long ago.
+        Prefs::SetInt(CharacterClickable::kAdviceHintShowedKey, 1);
         IslandChests::SetUp();
         plane = registry->DailyPlane().Get();
         ASSERT_NE(plane, nullptr);

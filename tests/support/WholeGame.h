@@ -104,6 +104,11 @@ inline int SavedInt(const Playtest& game, const std::string& key) {
 
 inline bool Has(const Playtest& game, const std::string& key) { return game.Keys().contains(key); }
 
+/// Closes the advice on the screen, as a player reads and closes it: an advice holds the game while it shows.
+inline void ReadAnyAdvice(Playtest& game) {
+    if (Shows(game, "advice/close")) game.Tap("advice/close");
+}
+
 /// The band: the roster less the captives still waiting in their prisons.
 inline std::vector<Ref<Character>> Band(const CharactersContainer& roster) {
     std::vector<Ref<Character>> band;
