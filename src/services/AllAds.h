@@ -4,14 +4,47 @@
 
 #include "platform/scene/Component.h"
 
-/// The advertisement wrapper: full-screen breaks between moments of play, at most every so often.
+class BannerChangingCanvas;
+
+/// The ad units of one mobile platform.
+struct AdUnitIds {
+    std::string interstitial;
+    std::string rewarded;
+    std::string banner;
+};
+
+/// The ad wrapper: starts the ad service once per scene with its key and the platform's units, which its loaders keep
+/// loaded. No ad is ever shown: rewards are paid at once, and the wrapper counts them.
 class AllAds : public Component {
 public:
+    /// The number of rewards paid so far; it survives a location change.
+    static constexpr const char* kAdsWatchedKey = "AdsWatched";
+
+    /// The first wrapper of the scene; a later one removes itself.
     static inline Ref<AllAds> instance;
 
-    // Shows a break for `placement` when `everyNth` moments have passed; comes with the advertisements.
-    void ShowInterstitialAd(const std::string& /*placement*/, int /*everyNth*/) {}
+    // Set by the scene, from the settings: neither the key nor the units are built into the game.
+    std::string _serviceKey;
+    AdUnitIds _android;
+    AdUnitIds _ios;
+    bool _iosBuild = false;
+    bool debuggerOn = false;
+    Ref<BannerChangingCanvas> ChangeCanvas;
+
+    // Chosen for the running build when the wrapper is created.
+    std::string InterId;
+    std::string RewardedId;
+    std::string BannerId;
+
+    /// Counts a paid reward, and tells the bus.
+    void AdsShowedCounter(bool rewarded);
+    /// Would show a full-screen ad; none is ever shown, so it changes nothing.
+    void ShowInterstitialAd(const std::string& /*placement*/, float /*showDelay*/) {}
+    /// Whether the service holds a loaded rewarded unit.
+    bool RewardedReady() const;
+    void SetAdIds();
 
 protected:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
+    void OnDestroy() override;
 };
