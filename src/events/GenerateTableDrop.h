@@ -1,12 +1,25 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 enum class ResourceType : int;
 
-/// The amount table of a crate maker, one row per territory level.
+/// One row of a crate's amount table: the range of amounts, both ends included, at a territory level.
+struct TableRewardAirDrop {
+    int _terLvl = 1;
+    int _minDrop = 0;
+    int _maxDrop = 0;
+};
+
+/// How much of a resource a crate holds at the current territory level. Every maker of a crate holds its own.
 class GenerateTableDrop : public Component {
 public:
-    // A random amount of the territory level's row for `type`; comes with the crates.
-    virtual int GetAmountReward(ResourceType /*type*/) { return 0; }
+    // Set by the scene.
+    bool _useBuffMulti = false;
+    std::vector<TableRewardAirDrop> TableRewards;
+
+    // A random amount of `type` from the current level's row; comes with the crates.
+    int GetAmountReward(ResourceType /*type*/) const { return 0; }
 };
