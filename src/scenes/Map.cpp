@@ -28,7 +28,10 @@
 #include "scenes/Gathering.h"
 #include "scenes/Golem.h"
 #include "scenes/MapFrame.h"
+#include "scenes/ShopWindow.h"
+#include "scenes/Stations.h"
 #include "scenes/Towers.h"
+#include "services/GlobalTimer.h"
 
 namespace {
 
@@ -160,7 +163,7 @@ void PutSea(SceneObject& root, const Data& sea) {
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera", "zone", "territory", "craftEffects", "clock", "sea", "props", "scatter",
-                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem"});
+                   "gathering", "navigation", "colonists", "loot", "forester", "enemies", "golem", "stations"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -177,8 +180,11 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutSea(root, map["sea"]);
     // Before the frame: its territory manager numbers the towers' zones with the others.
     TowerAttackable& crystalTower = PutTowers(root, crafts);
-    PutMapFrame(assembly, map, world, colonists, crafts);
+    const Hud hud = PutMapFrame(assembly, map, world, colonists, crafts);
     InstanceCollection& registry = *root.FindInChildren<InstanceCollection>(true);
+    GlobalTimer& timers = PutTimers(root);
+    PutShopWindow(hud, registry, timers);
+    PutStations(root, map["stations"], crafts, timers, registry);
     registry._towerCrystal = &crystalTower;
     EnemyContainer& enemies =
         PutEnemies(root, map["enemies"], map["colonists"]["raidPoints"], world.storages->GetAllItems());

@@ -202,8 +202,8 @@ FadingManager& PutTerritory(SceneObject& root, const Data& territory, const Hud&
 
 }  // namespace
 
-void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists,
-                 CraftManager& crafts) {
+Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& world, const Colonists& colonists,
+                CraftManager& crafts) {
     SceneObject& root = assembly.root;
     SceneObject& services = root.AddChild("services");
     EventManager& bus = services.Add<EventManager>();
@@ -287,4 +287,5 @@ void PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld&
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);
+    return hud;
 }

@@ -9,7 +9,7 @@
 #include "services/Shop.h"
 
 void HumanShop::OnEnable() {
-    if (::Button* button = _btn.Get()) button->_onClick.Add(this, &HumanShop::Buy);
+    BtnShopAbstract::OnEnable();
     if (Text* cost = _textCost.Get()) cost->SetText(std::to_string(_priceGems));
     if (IsBought()) UiAsPurchased();
 }

@@ -58,25 +58,28 @@ void Shop::OpenTab(int tab) {
     _currentTab = tab;
 }
 
+// A crate's copy lies beside its landing point, so that it goes with the scene like the point.
+AirDrop* Shop::MakeCrate(const Template<AirDrop>& model, SceneObject* landing) {
+    if (!model || !landing) return nullptr;
+    AirDrop& crate = model(landing->Parent() ? *landing->Parent() : *landing);
+    crate.startPos = landing->Position() + Vec3{0, kDropHeight, 0};
+    crate.endPos = landing->Position();
+    return &crate;
+}
+
 void Shop::SpawnDropFood(int amountDrop, int /*paidState*/) {
-    if (_airDropFood) {
-        AirDrop& crate = _airDropFood(Scenes::Root());
-        crate.AirDropType = AirDropType::Food;
-        crate.startPos = _spawnPositionFood + Vec3{0, kDropHeight, 0};
-        crate.endPos = _spawnPositionFood;
-        crate.AirdropRewards = {AirDropReward(StorageIcon(ResourceType::Food), amountDrop, ResourceType::Food)};
-        crate.Object().SetActive(true);
+    if (AirDrop* crate = MakeCrate(_airDropFood, _spawnPositionFood.Get())) {
+        crate->AirDropType = AirDropType::Food;
+        crate->AirdropRewards = {AirDropReward(StorageIcon(ResourceType::Food), amountDrop, ResourceType::Food)};
+        crate->Object().SetActive(true);
     }
     Close();
 }
 
 void Shop::SpawnDropNormal(const std::vector<AirDropReward>* rewards) {
-    if (_airDrop) {
-        AirDrop& crate = _airDrop(Scenes::Root());
-        crate.startPos = _spawnPosition + Vec3{0, kDropHeight, 0};
-        crate.endPos = _spawnPosition;
-        crate.AirdropRewards = rewards ? *rewards : RandomRewardGenerate();
-        crate.Object().SetActive(true);
+    if (AirDrop* crate = MakeCrate(_airDrop, _spawnPosition.Get())) {
+        crate->AirdropRewards = rewards ? *rewards : RandomRewardGenerate();
+        crate->Object().SetActive(true);
     }
     Close();
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
 
@@ -28,10 +27,10 @@ public:
     std::vector<Ref<SceneObject>> _shopTabActive;  // the highlight of each tab, same length
     int _defaultTab = kDefaultTab;
     Ref<::OpenCloseSelf> _openClose;
-    Template<AirDrop> _airDrop;      // a crate of several resources; it keeps its own kind
-    Template<AirDrop> _airDropFood;  // a food crate
-    Vec3 _spawnPosition{};
-    Vec3 _spawnPositionFood{};
+    Template<AirDrop> _airDrop;           // a crate of several resources; it keeps its own kind
+    Template<AirDrop> _airDropFood;       // a food crate
+    Ref<SceneObject> _spawnPosition;      // where a crate of several resources lands
+    Ref<SceneObject> _spawnPositionFood;  // where a food crate lands
     Ref<GenerateTableDrop> _generateTable;
 
     const Ref<::OpenCloseSelf>& OpenClose() const { return _openClose; }
@@ -61,6 +60,7 @@ protected:
 
 private:
     void Close();
+    static AirDrop* MakeCrate(const Template<AirDrop>& model, SceneObject* landing);
     Routine OpenCageSoon(Ref<CageModel> cage);
 
     int _currentTab = -1;
