@@ -43,8 +43,12 @@ constexpr float kListSide = 8;
 constexpr float kBalanceRow = 52;
 constexpr Vec2 kHudButton{114, 76};
 constexpr int kIconPixels = 128;
-constexpr Vec2 kCardButton{184, 50};
-constexpr float kCardButtonY = 14 + kCardButton.y / 2;
+constexpr Vec2 kCardButton{184, 48};
+constexpr float kCardButtonY = 12 + kCardButton.y / 2;
+// The picture frame along the top of a card, and the title under it, from the card's top.
+constexpr float kPictureTop = 8;
+constexpr float kPictureHeight = 104;
+constexpr float kTitleY = kPictureTop + kPictureHeight + 14;
 constexpr Color kCardLine = Color::Hex(0xE2BF86);
 
 PanelStyle Card() {
@@ -58,7 +62,8 @@ PanelStyle Card() {
 
 /// The sky-blue picture frame at the top of a card, with a model's icon or an emoji in it.
 void Picture(SceneObject& card, const std::string& model, const std::string& emoji) {
-    SceneObject& frame = Element(card, "picture", {0.5f, 1}, {0, -10 - 58}, {kCardSize.x - 20, 116});
+    SceneObject& frame = Element(card, "picture", {0.5f, 1}, {0, -kPictureTop - kPictureHeight / 2},
+                                 {kCardSize.x - 16, kPictureHeight});
     PanelStyle sky = Gradient(Color::Hex(0xCDEEFF), Color::Hex(0x8FD0F5), 14);
     sky.outline = 2;
     sky.outlineColor = kCardLine;
@@ -73,7 +78,8 @@ void Picture(SceneObject& card, const std::string& model, const std::string& emo
 }
 
 Text& CardTitle(SceneObject& card, const std::string& key) {
-    Text& title = Label(Element(card, "title", {0.5f, 1}, {0, -146}, {kCardSize.x - 16, 28}), "", 21, kPageText, false);
+    Text& title =
+        Label(Element(card, "title", {0.5f, 1}, {0, -kTitleY}, {kCardSize.x - 16, 26}), "", 20, kPageText, false);
     title.SetKey(key);
     return title;
 }
@@ -99,8 +105,8 @@ CardButton BuyButton(SceneObject& card, const std::string& target, const Skin& s
 }
 
 /// The watch-video mark: a white play triangle in a purple disc, built of thin bars so that it needs no picture.
-void PlayMark(SceneObject& parent, Vec2 position, float size) {
-    SceneObject& disc = Element(parent, "play mark", {0, 0.5f}, position, {size, size});
+void PlayMark(SceneObject& parent, Vec2 anchor, Vec2 position, float size) {
+    SceneObject& disc = Element(parent, "play mark", anchor, position, {size, size});
     PanelStyle face = PanelStyle::Button(Skins::kPurple, size / 2);
     face.outline = 2;
     disc.Add<Panel>(face)._catchesTouches = false;
@@ -237,7 +243,7 @@ FreeCardPlace PutFreeFood(CardGrid& grid, const Data& data, GlobalTimer& timers)
     CardTitle(card, "Shop/free_food");
     const CardButton buy = BuyButton(card, "shop/free_food", Skins::kGreen, "🍎");
     // A watched ad pays for it.
-    PlayMark(buy.priceRow, {-2, 2}, 34);
+    PlayMark(buy.priceRow, {1, 0.5f}, {-20, 2}, 32);
     TimerShopItem& timer = AddTimer(timers, GlobalTimer::kFreeFood, data["minutes"].Int());
     timer._isShopTimer = true;
     CooldownFrame(card, timer);
@@ -247,17 +253,19 @@ FreeCardPlace PutFreeFood(CardGrid& grid, const Data& data, GlobalTimer& timers)
 void PutGolemCard(CardGrid& grid, const Data& data) {
     data.AllowOnly({"price", "ads"});
     SceneObject& card = grid.Next("golem");
-    Picture(card, "golem", "");
+    Picture(card, "portrait_golem", "");
     CardTitle(card, "Shop/golem");
     const CardButton buy = BuyButton(card, "shop/golem", Skins::kOrange, "💎");
-    // How many watched ads are still missing before he comes free.
-    SceneObject& progress = Element(card, "ads", {0.5f, 0}, {0, kCardButtonY + 38}, {kCardSize.x - 40, 22});
-    PlayMark(progress, {-4, 0}, 24);
-    Slider& slider = Element(progress, "slider", {0.5f, 0.5f}, {10, 0}, {120, 12}).Add<Slider>(Skins::kPurple);
-    Text& count = Label(Element(progress, "count", {1, 0.5f}, {-20, 0}, {50, 22}), "", 15, kPageText, false);
-    SceneObject& bought = Element(card, "bought", {0.5f, 0}, {0, kCardButtonY + 38}, {120, 26});
+    // How far the watched ads are along to bringing him free, along the foot of the picture.
+    const float footY = -kPictureTop - kPictureHeight + 18;
+    SceneObject& progress = Element(card, "ads", {0.5f, 1}, {0, footY}, {kCardSize.x - 36, 28});
+    progress.Add<Panel>(PanelStyle::Flat(Color::Hex(0x211840, 0.74f), 14))._catchesTouches = false;
+    PlayMark(progress, {0, 0.5f}, {14, 0}, 24);
+    Slider& slider = Element(progress, "slider", {0.5f, 0.5f}, {-6, 0}, {96, 12}).Add<Slider>(Skins::kPurple);
+    Text& count = Label(Element(progress, "count", {1, 0.5f}, {-28, 0}, {52, 22}), "", 15);
+    SceneObject& bought = Element(card, "bought", {0.5f, 1}, {0, footY}, {kCardSize.x - 36, 28});
     bought.Add<Panel>(PanelStyle::Button(Skins::kGreen, 13))._catchesTouches = false;
-    Label(Filled(bought, "text", 3), "✔", 18);
+    Element(bought, "tick", {0.5f, 0.5f}, {0, 0}, {24, 24}).Add<Image>("✅", 1.5f);
     bought.SetActive(false);
     // Hidden while the window is, so that it reads the count when the window shows it.
     card.SetActive(false);

@@ -32,6 +32,8 @@ namespace {
 
 constexpr Vec2 kBubble{230, 64};
 constexpr Vec2 kCanvas{240, 80};
+// How much the mist outside the lit zones covers a transport: as little as the pier's.
+constexpr float kTransportMist = 0.3f;
 
 Vec3 OnGround(Vec2 at, float height = 0) { return {at.x, height, at.y}; }
 
@@ -108,7 +110,7 @@ Kind& PutTransport(SceneObject& root, const Data& data, const std::string& name)
     data.AllowOnly({"at", "height", "yaw"});
     SceneObject& object = root.AddChild(name, OnGround(data["at"].Vector2(), data["height"].Float()));
     object.SetRotation(Yaw(data["yaw"].Float()));
-    object.Add<ModelRenderer>(name);
+    object.Add<ModelRenderer>(name)._mist = kTransportMist;
     object.Add<Animator>(name);
     object.SetActive(false);
     return object.Add<Kind>();
