@@ -62,8 +62,8 @@ PanelStyle Card() {
 
 /// The sky-blue picture frame at the top of a card, with a model's icon or an emoji in it.
 void Picture(SceneObject& card, const std::string& model, const std::string& emoji) {
-    SceneObject& frame = Element(card, "picture", {0.5f, 1}, {0, -kPictureTop - kPictureHeight / 2},
-                                 {kCardSize.x - 16, kPictureHeight});
+    SceneObject& frame =
+        Element(card, "picture", {0.5f, 1}, {0, -kPictureTop - kPictureHeight / 2}, {kCardSize.x - 16, kPictureHeight});
     PanelStyle sky = Gradient(Color::Hex(0xCDEEFF), Color::Hex(0x8FD0F5), 14);
     sky.outline = 2;
     sky.outlineColor = kCardLine;

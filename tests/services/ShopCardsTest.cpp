@@ -48,7 +48,9 @@ protected:
             shop->_menulist.emplace_back(&window->_obj->AddChild("page " + std::to_string(i)));
             shop->_shopTabActive.emplace_back(&window->_obj->AddChild("highlight " + std::to_string(i)));
         }
-        const auto crate = [](SceneObject& parent) -> AirDrop& { return parent.AddHiddenChild("crate").Add<AirDrop>(); };
+        const auto crate = [](SceneObject& parent) -> AirDrop& {
+            return parent.AddHiddenChild("crate").Add<AirDrop>();
+        };
         shop->_airDrop = crate;
         shop->_airDropFood = crate;
         shop->_spawnPosition = &Root().AddChild("landing", Vec3{2, 0, 3});

@@ -26,7 +26,9 @@ DateTime At(const char* text) { return *DateTime::Parse(text); }
 /// A device clock that the test sets.
 class ClockTest : public EngineTest {
 protected:
-    ClockTest() { DeviceClock::SetSource([this] { return _now; }); }
+    ClockTest() {
+        DeviceClock::SetSource([this] { return _now; });
+    }
     ~ClockTest() override { DeviceClock::SetSource({}); }
 
     void SetClock(const char* text) { _now = At(text); }
