@@ -116,12 +116,19 @@ Kind& PutTransport(SceneObject& root, const Data& data, const std::string& name)
     return object.Add<Kind>();
 }
 
-PierStation& PutPier(SceneObject& root, const Data& data, const CraftManager& crafts, GlobalTimer& timers) {
-    data.AllowOnly({"craft", "tap", "bubble", "fall", "chestLanding", "ship"});
+/// A station on the site of its craft, resting its craft's repeat hours on the cool-down `timerId`.
+template <class Station>
+Station& PutStationOf(const Data& data, const CraftManager& crafts, GlobalTimer& timers, std::string_view timerId,
+                      const std::string& target) {
     const std::string craft = data["craft"].String();
     BuildingBase& site = SiteOf(crafts, craft, data["craft"]);
-    TimerShopItem& timer = AddTimer(timers, GlobalTimer::kPier, CooldownMinutes(crafts, craft, data["craft"]));
-    PierStation& pier = PutStation<PierStation>(site, data, "world/pier", timer);
+    TimerShopItem& timer = AddTimer(timers, timerId, CooldownMinutes(crafts, craft, data["craft"]));
+    return PutStation<Station>(site, data, target, timer);
+}
+
+PierStation& PutPier(SceneObject& root, const Data& data, const CraftManager& crafts, GlobalTimer& timers) {
+    data.AllowOnly({"craft", "tap", "bubble", "fall", "chestLanding", "ship"});
+    PierStation& pier = PutStationOf<PierStation>(data, crafts, timers, GlobalTimer::kPier, "world/pier");
     pier._timeForGrounding = data["fall"].Float();
     pier._ship = PutTransport<ShipTransport>(root, data["ship"], "ship");
     SceneObject& landing = root.AddChild("pier chest landing", OnGround(data["chestLanding"].Vector2()));
@@ -136,10 +143,8 @@ PierStation& PutPier(SceneObject& root, const Data& data, const CraftManager& cr
 CopterStationModel& PutCopter(SceneObject& root, const Data& data, const CraftManager& crafts, GlobalTimer& timers,
                               InstanceCollection& registry) {
     data.AllowOnly({"craft", "tap", "bubble", "fall", "copter", "table"});
-    const std::string craft = data["craft"].String();
-    BuildingBase& site = SiteOf(crafts, craft, data["craft"]);
-    TimerShopItem& timer = AddTimer(timers, GlobalTimer::kCopter, CooldownMinutes(crafts, craft, data["craft"]));
-    CopterStationModel& copter = PutStation<CopterStationModel>(site, data, "world/copter", timer);
+    CopterStationModel& copter =
+        PutStationOf<CopterStationModel>(data, crafts, timers, GlobalTimer::kCopter, "world/copter");
     copter._timeForGrounding = data["fall"].Float();
     copter._copter = PutTransport<Copter>(root, data["copter"], "copter");
     copter._dropList = ReadCrateTable(copter.Object(), data["table"]);
@@ -152,16 +157,14 @@ CopterStationModel& PutCopter(SceneObject& root, const Data& data, const CraftMa
 
 Pyramid& PutPyramid(const Data& data, const CraftManager& crafts, GlobalTimer& timers) {
     data.AllowOnly({"craft", "tap", "bubble", "seconds", "exit"});
-    const std::string craft = data["craft"].String();
-    BuildingBase& site = SiteOf(crafts, craft, data["craft"]);
-    TimerShopItem& timer = AddTimer(timers, GlobalTimer::kPyramid, CooldownMinutes(crafts, craft, data["craft"]));
-    Pyramid& pyramid = PutStation<Pyramid>(site, data, "world/pyramid", timer);
+    Pyramid& pyramid = PutStationOf<Pyramid>(data, crafts, timers, GlobalTimer::kPyramid, "world/pyramid");
     pyramid._defaultDuration = data["seconds"].Float();
     if (pyramid._defaultDuration < 1) data["seconds"].Fail("a summoning lasts at least a second");
     SceneObject& canvas = *pyramid._tapHint->Object().Parent();
     pyramid._workingHint = BuildPopUp(canvas, "working hint", {0.5f, 0}, {0, kBubble.y / 2}, kBubble, false);
-    // The natives run out from here; the site sits on the island, the point is its own.
-    pyramid._exitPoint = &site.Object().Parent()->AddChild("native exit", OnGround(data["exit"].Vector2()));
+    // The natives run out from here, a point among the sites.
+    SceneObject& sites = *pyramid._build->Object().Parent();
+    pyramid._exitPoint = &sites.AddChild("native exit", OnGround(data["exit"].Vector2()));
     return pyramid;
 }
 

@@ -17,32 +17,22 @@ void GDRPPermissions::OnCreate() {
     Ads::SetAgeRestricted(false);
 }
 
-Interstitials::~Interstitials() = default;
+AdUnitKeeper::~AdUnitKeeper() = default;
 
-void Interstitials::OnStart() {
-    _adUnitId = UnitOf(&AllAds::InterId);
-    _loader = std::make_unique<AdUnitLoader>(AdUnitKind::Interstitial, _adUnitId);
-    LoadInterstitial();
+void AdUnitKeeper::OnStart() {
+    _adUnitId = UnitOf(_unit);
+    _loader = std::make_unique<AdUnitLoader>(_kind, _adUnitId);
+    Load();
 }
 
-void Interstitials::LoadInterstitial() {
+void AdUnitKeeper::Load() {
     if (_loader) _loader->Load();
 }
 
-int Interstitials::RetryAttempt() const { return _loader ? _loader->FailuresInARow() : 0; }
+int AdUnitKeeper::RetryAttempt() const { return _loader ? _loader->FailuresInARow() : 0; }
 
-Rewarded::~Rewarded() = default;
+Interstitials::Interstitials() : AdUnitKeeper(AdUnitKind::Interstitial, &AllAds::InterId) {}
 
-void Rewarded::OnStart() {
-    _adUnitId = UnitOf(&AllAds::RewardedId);
-    _loader = std::make_unique<AdUnitLoader>(AdUnitKind::Rewarded, _adUnitId);
-    LoadRewardedAd();
-}
-
-void Rewarded::LoadRewardedAd() {
-    if (_loader) _loader->Load();
-}
-
-int Rewarded::RetryAttempt() const { return _loader ? _loader->FailuresInARow() : 0; }
+Rewarded::Rewarded() : AdUnitKeeper(AdUnitKind::Rewarded, &AllAds::RewardedId) {}
 
 void Banners::OnStart() { _adUnitId = UnitOf(&AllAds::BannerId); }

@@ -6,6 +6,8 @@
 #include "platform/scene/Component.h"
 
 class AdUnitLoader;
+class AllAds;
+enum class AdUnitKind;
 
 /// Gives the ad service its consent flags when the scene is made: the player consents and is not age-restricted.
 /// Both are fixed; there is no setting for them.
@@ -14,34 +16,38 @@ protected:
     void OnCreate() override;
 };
 
-/// Keeps the full-screen unit of the wrapper loaded, trying again after a failed load.
-class Interstitials : public Component {
+/// Keeps one ad unit of the wrapper loaded from the start step on, trying again after a failed load.
+class AdUnitKeeper : public Component {
 public:
-    ~Interstitials() override;
-    void LoadInterstitial();
+    ~AdUnitKeeper() override;
+    /// Failed loads in a row.
     int RetryAttempt() const;
 
 protected:
+    /// `unit` names the wrapper's id of the unit, read in the start step.
+    AdUnitKeeper(AdUnitKind kind, std::string AllAds::*unit) : _kind(kind), _unit(unit) {}
     void OnStart() override;
+    void Load();
 
 private:
+    AdUnitKind _kind;
+    std::string AllAds::*_unit;
     std::string _adUnitId;
     std::unique_ptr<AdUnitLoader> _loader;
 };
 
-/// Keeps the rewarded unit of the wrapper loaded, trying again after a failed load.
-class Rewarded : public Component {
+/// The full-screen unit.
+class Interstitials : public AdUnitKeeper {
 public:
-    ~Rewarded() override;
-    void LoadRewardedAd();
-    int RetryAttempt() const;
+    Interstitials();
+    void LoadInterstitial() { Load(); }
+};
 
-protected:
-    void OnStart() override;
-
-private:
-    std::string _adUnitId;
-    std::unique_ptr<AdUnitLoader> _loader;
+/// The rewarded unit.
+class Rewarded : public AdUnitKeeper {
+public:
+    Rewarded();
+    void LoadRewardedAd() { Load(); }
 };
 
 /// The banner unit: its id is known, and no banner is ever shown.
