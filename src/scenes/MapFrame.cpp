@@ -43,6 +43,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/Ads.h"
 #include "scenes/Bosses.h"
 #include "scenes/CharacterWindow.h"
 #include "scenes/Colonists.h"
@@ -56,7 +57,6 @@
 #include "scenes/Loot.h"
 #include "scenes/SpellPanel.h"
 #include "scenes/UpgradeWindows.h"
-#include "services/AllAds.h"
 #include "services/RateUs.h"
 
 namespace {
@@ -281,7 +281,7 @@ Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& 
     craftEffects._bntCharacterUpgrades = &upgradeWindows.upgradeButton;
     craftEffects._craftManager = &crafts;
     SceneObject& advertising = root.AddChild("ads and ratings");
-    advertising.Add<AllAds>();
+    PutAds(advertising, *hud.canvas, *hud.root);
     craftEffects._rateUs = &advertising.Add<RateUs>();
     crafts._craftEffect = &craftEffects;
 

@@ -17,6 +17,8 @@ void GDRPPermissions::OnCreate() {
     Ads::SetAgeRestricted(false);
 }
 
+AdUnitKeeper::AdUnitKeeper(AdUnitKind kind, std::string AllAds::*unit) : _kind(kind), _unit(unit) {}
+
 AdUnitKeeper::~AdUnitKeeper() = default;
 
 void AdUnitKeeper::OnStart() {

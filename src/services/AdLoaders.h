@@ -25,7 +25,7 @@ public:
 
 protected:
     /// `unit` names the wrapper's id of the unit, read in the start step.
-    AdUnitKeeper(AdUnitKind kind, std::string AllAds::*unit) : _kind(kind), _unit(unit) {}
+    AdUnitKeeper(AdUnitKind kind, std::string AllAds::*unit);
     void OnStart() override;
     void Load();
 
