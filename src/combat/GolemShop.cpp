@@ -10,14 +10,18 @@
 #include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Slider.h"
+#include "services/AllAds.h"
 #include "services/Shop.h"
+
+/// The count of watched ads, which the ads wrapper keeps.
+const char* const GolemShop::AdsWatched = AllAds::kAdsWatchedKey;
 
 void GolemShop::OnEnable() {
     BtnShopAbstract::OnEnable();
     if (Text* cost = _textCost.Get()) cost->SetText(std::to_string(_gemsPrice));
     LoadSliderValues();
     if (_adsWatchedValue >= _maxAds) {
-        if (Button* button = _btn.Get()) button->SetInteractable(true);
+        if (::Button* button = _btn.Get()) button->SetInteractable(true);
         if (Text* cost = _textCost.Get()) cost->SetText(Localization::Get("Main/word_free"));
     }
     if (Prefs::GetInt(GolemManager::IS_GOLEM_ENABLE) == 1) UiAsPurchased();
@@ -33,6 +37,15 @@ void GolemShop::LoadSliderValues() {
     if (Text* label = _sliderValue.Get()) label->SetText(Format("{0}/<color=#FFE500>{1}</color>", shown, _maxAds));
 }
 
+namespace {
+
+Shop* TheShop() {
+    InstanceCollection* registry = InstanceCollection::Instance;
+    return registry ? registry->Shop().Get() : nullptr;
+}
+
+}  // namespace
+
 void GolemShop::Buy() {
     if (_adsWatchedValue < _maxAds) {
         BuyForGems();
@@ -41,7 +54,9 @@ void GolemShop::Buy() {
     }
 }
 
+// Only the shop hands the golem over, so without one nothing is paid or saved.
 void GolemShop::BuyForGems() {
+    if (!TheShop()) return;
     InstanceCollection* registry = InstanceCollection::Instance;
     Wallet* wallet = registry ? registry->Wallet().Get() : nullptr;
     if (!wallet || wallet->GetAmount(TypeCurrency::Gems) < _gemsPrice) return;
@@ -49,17 +64,18 @@ void GolemShop::BuyForGems() {
     Bought();
 }
 
-void GolemShop::BuyForAds() { Bought(); }
+void GolemShop::BuyForAds() {
+    if (TheShop()) Bought();
+}
 
 void GolemShop::Bought() {
-    InstanceCollection* registry = InstanceCollection::Instance;
-    if (Shop* shop = registry ? registry->Shop().Get() : nullptr) shop->GetGolem();
+    if (Shop* shop = TheShop()) shop->GetGolem();
     Prefs::SetInt(GolemManager::IS_GOLEM_ENABLE, 1);
     UiAsPurchased();
 }
 
 void GolemShop::UiAsPurchased() {
-    if (Button* button = _btn.Get()) button->SetInteractable(false);
+    if (::Button* button = _btn.Get()) button->SetInteractable(false);
     if (Text* cost = _textCost.Get()) cost->SetText(Localization::Get("Shop/Purchase_status"));
     if (SceneObject* image = _boughtImage.Get()) image->SetActive(true);
 }

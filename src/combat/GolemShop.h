@@ -9,7 +9,7 @@ class Slider;
 class GolemShop : public BtnShopAbstract {
 public:
     /// The player's count of watched ads.
-    static constexpr const char* AdsWatched = "AdsWatched";
+    static const char* const AdsWatched;
 
     // Set by the scene.
     Ref<::Slider> _slider;

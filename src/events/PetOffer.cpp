@@ -27,5 +27,5 @@ void PetOffer::Close() {
 void PetOffer::OpenPetCards() {
     if (OpenCloseSelf* shop = _shopWindow) shop->Open();
     InstanceCollection* registry = InstanceCollection::Instance;
-    if (Shop* shop = registry ? registry->Shop().Get() : nullptr) shop->OpenTab(kPetTab);
+    if (Shop* shop = registry ? registry->Shop().Get() : nullptr) shop->OpenTab(Shop::kPetsTab);
 }

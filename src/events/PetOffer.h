@@ -8,8 +8,6 @@ class Text;
 /// The pop-up that offers a pet once the player has watched enough ads; closing it leads to the shop's pet tab.
 class PetOffer : public Component {
 public:
-    static constexpr int kPetTab = 2;
-
     // Set by the scene.
     Ref<OpenCloseSelf> _openCloseSelf;
     Ref<Text> _amountAds;

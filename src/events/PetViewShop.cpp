@@ -37,7 +37,7 @@ void PetViewShop::BlockTutor() {
 void PetViewShop::SliderUI() {
     const int watched = Prefs::GetInt(GolemShop::AdsWatched);
     const int needed = _cage ? _cage->MaxAds() : 0;
-    Button* button = _btn;
+    ::Button* button = _btn;
     Text* cost = _textCost;
     Slider* slider = _slider;
     if (watched < needed) {
@@ -55,7 +55,7 @@ void PetViewShop::SliderUI() {
 }
 
 void PetViewShop::UiAsPurchased() {
-    if (Button* button = _btn) button->SetInteractable(false);
+    if (::Button* button = _btn) button->SetInteractable(false);
     if (Text* label = _txtBtn) label->SetText(UpperCase(Localization::Get("Shop/Released_status")));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/Format.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "services/AllAds.h"
 #include "services/RewardManager.h"
 #include "services/RewarderForNewWorld.h"
 #include "services/TutorList.h"
@@ -69,7 +70,7 @@ std::vector<std::pair<std::string, PrefsType>> ClearPrefs::KeepList() {
     for (std::string_view key :
          {std::string_view{LoadNextLocation::kCurrentMapKey}, std::string_view{RewarderForNewWorld::kMultiplierKey},
           std::string_view{RewarderForNewWorld::kRewardGivenKey}, ComicsAnimation::kComicsForMap1,
-          std::string_view{"AdsWatched"}, std::string_view{"FIRST_VIEW_x2speed"},
+          std::string_view{AllAds::kAdsWatchedKey}, std::string_view{"FIRST_VIEW_x2speed"},
           std::string_view{RewardManager::kFreeX2SpeedKey}, std::string_view{RewardManager::kFreeSummonKey},
           std::string_view{CharactersContainer::kIsLevelFirstSpawnKey}, std::string_view{"NOTIFICATIONSENDED"},
           std::string_view{DayNightModel::kDaysCounterKey}}) {

@@ -1,6 +1,8 @@
 #include "scenes/Elements.h"
 
+#include "platform/input/TapTarget.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -29,4 +31,32 @@ Text& Label(SceneObject& object, const std::string& text, float size, Color colo
     label._stroke = label._shadow = stroke;
     label.SetShrinkToFit(size * 0.6f);
     return label;
+}
+
+SceneObject& Badge(SceneObject& button, const std::string& name, const std::string& key, float width) {
+    SceneObject& badge = Element(button, name, {1, 1}, {-width / 2 + 10, -6}, {width, 28});
+    PanelStyle face = PanelStyle::Button(Skins::kRed, 14);
+    face.outline = 2;
+    badge.Add<Panel>(face)._catchesTouches = false;
+    Text& text = Label(Filled(badge, "text", 3), "", 17);
+    if (key.empty()) {
+        text.SetText("!");
+    } else {
+        text.SetKey(key);
+    }
+    badge.SetActive(false);
+    return badge;
+}
+
+Button& HudButton(SceneObject& parent, const std::string& name, const std::string& target, Vec2 anchor, Vec2 position,
+                  Vec2 size, const Skin& skin, const std::string& icon, const std::string& key) {
+    SceneObject& object = Element(parent, name, anchor, position, size);
+    object.Add<Panel>(PanelStyle::Button(skin, 20, true));
+    object.Add<TapTarget>(target);
+    Button& button = object.Add<Button>();
+    const float iconSize = size.y * 0.56f;
+    Element(object, "icon", {0.5f, 0.5f}, {0, size.y * 0.13f}, {iconSize, iconSize}).Add<Image>(icon, 1.5f);
+    Label(Element(object, "label", {0.5f, 0}, {0, size.y * 0.18f}, {size.x - 8, size.y * 0.3f}), "", size.y * 0.26f)
+        .SetKey(key);
+    return button;
 }

@@ -5,9 +5,11 @@
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 
+class Button;
 class SceneObject;
 class Text;
 struct PanelStyle;
+struct Skin;
 
 // The small pieces every screen of the game is built from.
 
@@ -23,3 +25,9 @@ PanelStyle Gradient(Color top, Color bottom, float radius);
 /// A text that shrinks to fit its element, white with the ink stroke unless told otherwise.
 Text& Label(SceneObject& object, const std::string& text, float size, Color color = Color{1, 1, 1, 1},
             bool stroke = true);
+
+/// A round red badge in the top-right corner of a button, hidden until its owner shows it: the text of `key`, or "!".
+SceneObject& Badge(SceneObject& button, const std::string& name, const std::string& key, float width);
+/// A button of the HUD with an emoji over a label, tapped by the name `target`.
+Button& HudButton(SceneObject& parent, const std::string& name, const std::string& target, Vec2 anchor, Vec2 position,
+                  Vec2 size, const Skin& skin, const std::string& icon, const std::string& key);

@@ -33,7 +33,10 @@
 #include "scenes/MapFrame.h"
 #include "scenes/Pets.h"
 #include "scenes/Rescues.h"
+#include "scenes/ShopWindow.h"
+#include "scenes/Stations.h"
 #include "scenes/Towers.h"
+#include "services/GlobalTimer.h"
 
 namespace {
 
@@ -164,9 +167,10 @@ void PutSea(SceneObject& root, const Data& sea) {
 }  // namespace
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
-    map.AllowOnly({"environment", "camera",  "zone",      "territory",  "craftEffects", "clock",  "sea",
-                   "props",       "scatter", "gathering", "navigation", "colonists",    "loot",   "forester",
-                   "enemies",     "golem",   "explorers", "pets",       "drops",        "chests", "rescues"});
+    map.AllowOnly({"environment", "camera",   "zone",    "territory", "craftEffects", "clock",
+                   "sea",         "props",    "scatter", "gathering", "navigation",   "colonists",
+                   "loot",        "forester", "enemies", "golem",     "explorers",    "pets",
+                   "drops",       "chests",   "rescues", "stations"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -197,8 +201,12 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutBosses(root, registry, centre);
     PutGolem(root, map["golem"], registry);
     PutExplorers(root, map["explorers"], map["loot"]["table"], registry);
-    PutPets(root, map["pets"], hud, registry);
+    // The crates' loader before the shop and the stations, which drop theirs on its landing points.
     PutDrops(root, map["drops"], registry, footprints);
-    PutChests(root, map["chests"], registry, footprints);
+    const ChestTables chests = PutChests(root, map["chests"], registry, footprints);
+    GlobalTimer& timers = PutTimers(root);
+    const ShopWindow shop = PutShopWindow(hud, registry, timers);
+    PutStations(root, map["stations"], crafts, timers, chests, registry);
+    PutPets(root, map["pets"], hud, shop, registry);
     PutRescues(root, map["rescues"], map["zone"], map["territory"], map["colonists"]["raidPoints"], registry);
 }

@@ -48,6 +48,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/Ads.h"
 #include "scenes/Advice.h"
 #include "scenes/Bosses.h"
 #include "scenes/CharacterWindow.h"
@@ -62,7 +63,6 @@
 #include "scenes/Loot.h"
 #include "scenes/SpellPanel.h"
 #include "scenes/UpgradeWindows.h"
-#include "services/AllAds.h"
 #include "services/DialogCraft.h"
 #include "services/RateUs.h"
 
@@ -298,7 +298,7 @@ Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& 
     craftEffects._bntCharacterUpgrades = &upgradeWindows.upgradeButton;
     craftEffects._craftManager = &crafts;
     SceneObject& advertising = root.AddChild("ads and ratings");
-    advertising.Add<AllAds>();
+    PutAds(advertising, *hud.canvas, *hud.root);
     RateUs& rateUs = advertising.Add<RateUs>();
     PutRateUs(rateUs, *hud.canvas, settings.Object().Get<SettingsWindow>());
     craftEffects._rateUs = &rateUs;

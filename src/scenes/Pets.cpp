@@ -39,6 +39,7 @@
 #include "scenes/Gathering.h"
 #include "scenes/Hud.h"
 #include "scenes/Interface.h"
+#include "scenes/ShopWindow.h"
 #include "services/DialogCraft.h"
 #include "services/Shop.h"
 
@@ -57,7 +58,6 @@ constexpr float kPetTapHeight = 1.6f;            // metres: a box round the pet 
 constexpr float kPetTapWidth = 1.8f;
 constexpr float kIconLift = 1.9f;  // metres: the gem bubble over the pet
 constexpr Vec2 kOfferSize{460, 470};
-constexpr Vec2 kCardsSize{500, 730};
 constexpr Vec2 kCardSize{468, 150};
 constexpr float kCardGap = 12;
 constexpr int kCardPicturePixels = 192;
@@ -358,18 +358,6 @@ PetViewShop& PutCard(SceneObject& tab, int row, CageModel& cage) {
     return view;
 }
 
-/// The window of the pets' cards, which the pet offer and the cages lead to.
-OpenCloseSelf& PutCardWindow(SceneObject& canvas, InstanceCollection& registry, const std::vector<CageModel*>& cages) {
-    SceneObject* page = nullptr;
-    OpenCloseSelf& window = BuildWindow(canvas, "pets", "Shop/pets_title", kCardsSize, &page);
-    SceneObject& column = Element(*page, "cards", {0.5f, 1}, {0, -56 - 300}, {kCardSize.x, 600});
-    // Taking a pet sends the camera to its cage: the window steps aside.
-    for (PetViewShop* card : PutPetCards(column, cages)) card->_btn->_onClick.Add(&window, &OpenCloseSelf::Close);
-    // The hand-over of a taken pet is the shop's; a map without the shop's window has it here.
-    if (!registry.Shop()) registry._shop = &window.Object().Add<Shop>();
-    return window;
-}
-
 }  // namespace
 
 void KeepCagesClear(const Data& pets, Footprints& footprints) {
@@ -378,7 +366,8 @@ void KeepCagesClear(const Data& pets, Footprints& footprints) {
     }
 }
 
-void PutPets(SceneObject& root, const Data& pets, const Hud& hud, InstanceCollection& registry) {
+void PutPets(SceneObject& root, const Data& pets, const Hud& hud, const ShopWindow& shop,
+             InstanceCollection& registry) {
     const std::vector<PetRows> rows = ReadPets(*registry.DialogCraft());
     if (static_cast<int>(pets.Items().size()) != kPetCount) pets.Fail("a cage for each of the four pets");
     SceneObject& holder = root.AddChild("pets");
@@ -391,8 +380,9 @@ void PutPets(SceneObject& root, const Data& pets, const Hud& hud, InstanceCollec
         cage._pet = PutPet(holder, place, rows[id]);
         cages.push_back(&cage);
     }
+    PutPetCards(shop.petsContent, cages);
     PetOffer& offer = PutOffer(*hud.canvas);
-    offer._shopWindow = PutCardWindow(*hud.canvas, registry, cages);
+    offer._shopWindow = &shop.window;
     registry._petOffer = offer;
 }
 

@@ -9,6 +9,7 @@ class PetViewShop;
 class SceneObject;
 struct Footprints;
 struct Hud;
+struct ShopWindow;
 
 /// Keeps the scattered scenery off the cages. `pets` is the map's "pets" section; before the scenery is strewn.
 void KeepCagesClear(const Data& pets, Footprints& footprints);
@@ -16,9 +17,9 @@ void KeepCagesClear(const Data& pets, Footprints& footprints);
 /// The pets of a map, from its "pets" section and content/events/pets.yaml: each pet's cage with its count of watched
 /// ads, its door, fireworks and cloud, and the floor "world/cage_<id>" that leads to the pets' cards; the pet itself
 /// ("world/pet_<id>"), hidden until its cage opens, with its level table, gem offer, walk, clips and tooltip; its way
-/// points; the pet offer pop-up "pet_offer"; and the pets' cards. Put it after the frame and the advice pop-up, whose
-/// list must hold every pet's advice.
-void PutPets(SceneObject& root, const Data& pets, const Hud& hud, InstanceCollection& registry);
+/// points; the pet offer pop-up "pet_offer"; and the pets' cards on the shop's pets tab. Put it after the frame, the
+/// advice pop-up, whose list must hold every pet's advice, and the shop.
+void PutPets(SceneObject& root, const Data& pets, const Hud& hud, const ShopWindow& shop, InstanceCollection& registry);
 
 /// Fills `tab` with one shop card for the pet of each cage, in a column from the top: the count of watched ads up to
 /// the cage's threshold, the take button "shop/pet_<id>" and, once the pet is out, its feeding area with the feed

@@ -23,7 +23,7 @@ void AllAds::OnDestroy() {
 }
 
 void AllAds::SetAdIds() {
-    const AdUnitIds& ids = _iosBuild ? _ios : _android;
+    const AdUnitSettings& ids = _iosBuild ? _ios : _android;
     InterId = ids.interstitial;
     RewardedId = ids.rewarded;
     BannerId = ids.banner;

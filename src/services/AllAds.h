@@ -2,16 +2,10 @@
 
 #include <string>
 
+#include "platform/clients/ServiceSettings.h"
 #include "platform/scene/Component.h"
 
 class BannerChangingCanvas;
-
-/// The ad units of one mobile platform.
-struct AdUnitIds {
-    std::string interstitial;
-    std::string rewarded;
-    std::string banner;
-};
 
 /// The ad wrapper: starts the ad service once per scene with its key and the platform's units, which its loaders keep
 /// loaded. No ad is ever shown: rewards are paid at once, and the wrapper counts them.
@@ -25,8 +19,8 @@ public:
 
     // Set by the scene, from the settings: neither the key nor the units are built into the game.
     std::string _serviceKey;
-    AdUnitIds _android;
-    AdUnitIds _ios;
+    AdUnitSettings _android;
+    AdUnitSettings _ios;
     bool _iosBuild = false;
     bool debuggerOn = false;
     Ref<BannerChangingCanvas> ChangeCanvas;

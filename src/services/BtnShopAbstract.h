@@ -4,20 +4,25 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-/// A card of the shop window: a price text and a button whose click buys it while the card is shown.
+/// A buy card: a price text and a button whose click buys while the card is enabled. The shop's cards, the golem's,
+/// the pets' and the food crate's derive from it, and so do the unique stations, which are bought by a tap instead.
 class BtnShopAbstract : public Component {
 public:
     // Set by the scene.
     Ref<Text> _textCost;
-    Ref<Button> _btn;
+    Ref<::Button> _btn;
+
+    const Ref<::Button>& Button() const { return _btn; }
+    /// The object that holds the button, which a cool-down hides; null without a button.
+    SceneObject* BtnParent() const { return _btn ? _btn->Object().Parent() : nullptr; }
 
     virtual void Buy() = 0;
 
 protected:
     void OnEnable() override {
-        if (Button* button = _btn.Get()) button->_onClick.Add(this, &BtnShopAbstract::Buy);
+        if (::Button* button = _btn.Get()) button->_onClick.Add(this, &BtnShopAbstract::Buy);
     }
     void OnDisable() override {
-        if (Button* button = _btn.Get()) button->_onClick.Remove(this, &BtnShopAbstract::Buy);
+        if (::Button* button = _btn.Get()) button->_onClick.Remove(this, &BtnShopAbstract::Buy);
     }
 };

@@ -276,6 +276,17 @@ TEST_F(GolemCardTest, WithTooFewGemsNothingHappensWithEnoughTheGolemIsBought) {
     EXPECT_TRUE(golem->IsAlive);
 }
 
+TEST_F(GolemCardTest, WithoutTheShopToHandHimOverNothingIsPaidOrSaved) {
+    BuildShop(0, 20000);
+    registry->_shop = nullptr;
+    card->_btn->Click();
+    card->BuyForAds();
+    EXPECT_EQ(registry->_wallet->GetAmount(TypeCurrency::Gems), 20000);
+    EXPECT_EQ(Prefs::GetInt(GolemManager::IS_GOLEM_ENABLE), 0);
+    EXPECT_EQ(manager->GetGolem(), nullptr);
+    EXPECT_TRUE(card->_btn->IsInteractable());
+}
+
 TEST_F(GolemCardTest, EnoughWatchedAdsMakeHimFree) {
     BuildShop(14, 0);
     EXPECT_EQ(card->_sliderValue->Value(), "10/<color=#FFE500>10</color>");

@@ -60,7 +60,7 @@ TEST_F(WholeGame, TheAntEaterLeavesItsCageRunsItsTutorialAndIsFedToItsSecondLeve
     ASSERT_TRUE(WaitToSee(game, "shop/pet_0"));
     game.Tap("shop/pet_0");
     EXPECT_EQ(SavedInt(game, PetViewShop::TakenKey(0)), 1);
-    EXPECT_FALSE(Shows(game, "pets/close")) << "the window steps aside for the cage";
+    EXPECT_FALSE(Shows(game, "shop/close")) << "the shop steps aside for the cage";
 
     // The cage opens, the ant-eater comes out and its tutorial holds the clock until it is tapped.
     game.Wait(4);
@@ -83,7 +83,7 @@ TEST_F(WholeGame, TheAntEaterLeavesItsCageRunsItsTutorialAndIsFedToItsSecondLeve
     EXPECT_EQ(SavedInt(game, LevelPet::ExpKey(0)), kAntEaterStep);
     EXPECT_EQ(SavedInt(game, std::string(ResourceStorage::kAmountKeyPrefix) + "Food"), 150 - kAntEaterStep);
     EXPECT_EQ(LevelUps(game), 1);
-    game.Tap("pets/close");
+    game.Tap("shop/close");
     game.Wait(1);
 
     // After a restart the cage stands open and the pet is out at its level.

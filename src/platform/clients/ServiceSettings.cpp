@@ -6,6 +6,34 @@
 
 #include "platform/core/Errors.h"
 
+namespace {
+
+ServiceSettings& TheCurrent() {
+    static ServiceSettings current;
+    return current;
+}
+
+AdUnitSettings ReadUnits(const nlohmann::json& units) {
+    AdUnitSettings read;
+    for (const auto& [key, value] : units.items()) {
+        if (key == "interstitial") {
+            read.interstitial = value.get<std::string>();
+        } else if (key == "rewarded") {
+            read.rewarded = value.get<std::string>();
+        } else if (key == "banner") {
+            read.banner = value.get<std::string>();
+        } else {
+            throw std::runtime_error("no ad unit is called " + key);
+        }
+    }
+    return read;
+}
+
+}  // namespace
+
+const ServiceSettings& ServiceSettings::Current() { return TheCurrent(); }
+void ServiceSettings::SetCurrent(ServiceSettings settings) { TheCurrent() = std::move(settings); }
+
 ServiceSettings ServiceSettings::Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
@@ -19,6 +47,16 @@ ServiceSettings ServiceSettings::Read(const std::string& path) {
                 settings.adsDebugger = value.get<bool>();
             } else if (key == "crash_endpoint") {
                 settings.crashEndpoint = value.get<std::string>();
+            } else if (key == "ads_units") {
+                for (const auto& [platform, units] : value.items()) {
+                    if (platform == "android") {
+                        settings.androidUnits = ReadUnits(units);
+                    } else if (platform == "ios") {
+                        settings.iosUnits = ReadUnits(units);
+                    } else {
+                        throw std::runtime_error("no platform is called " + platform);
+                    }
+                }
             } else {
                 throw std::runtime_error("no setting is called " + key);
             }

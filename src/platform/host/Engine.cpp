@@ -47,8 +47,9 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     } else {
         Prefs::Open(_options.dataFolder);
         Analytics::SetClient(std::make_unique<LocalAnalytics>(_options.dataFolder + "/analytics.jsonl"));
-        const ServiceSettings settings = ServiceSettings::Read(_options.dataFolder + "/settings.json");
+        ServiceSettings settings = ServiceSettings::Read(_options.dataFolder + "/settings.json");
         CrashReports::Start(settings.crashEndpoint, _options.dataFolder + "/crashes", {});
+        ServiceSettings::SetCurrent(std::move(settings));
     }
     Notifications::Open(_options.dataFolder);
     // The events of an earlier run are not this one's.
@@ -81,6 +82,7 @@ Engine::~Engine() {
     Notifications::Close();
     Analytics::SetClient(nullptr);
     Ads::Reset();
+    ServiceSettings::SetCurrent({});
     CrashReports::Stop();
     Haptics::Shutdown();
     Input::Reset();
