@@ -33,6 +33,7 @@
 #include "scenes/MapFrame.h"
 #include "scenes/Pets.h"
 #include "scenes/Rescues.h"
+#include "scenes/Return.h"
 #include "scenes/ShopWindow.h"
 #include "scenes/Stations.h"
 #include "scenes/Towers.h"
@@ -209,4 +210,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutStations(root, map["stations"], crafts, timers, chests, registry);
     PutPets(root, map["pets"], hud, shop, registry);
     PutRescues(root, map["rescues"], map["zone"], map["territory"], map["colonists"]["raidPoints"], registry);
+    PutReturn(assembly, hud, registry);
 }
