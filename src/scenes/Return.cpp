@@ -66,8 +66,8 @@ PanelStyle Card() {
 /// The sky-blue frame along the top of a column with a model's picture in it.
 void PutPicture(SceneObject& column, const std::string& model, const Data& at) {
     if (!Content::Exists("models/" + model + ".yaml")) at.Fail("no model " + model);
-    SceneObject& frame = Element(column, "picture", {0.5f, 1}, {0, -8 - kPictureHeight / 2},
-                                 {kColumnSize.x - 16, kPictureHeight});
+    SceneObject& frame =
+        Element(column, "picture", {0.5f, 1}, {0, -8 - kPictureHeight / 2}, {kColumnSize.x - 16, kPictureHeight});
     PanelStyle sky = Gradient(Color::Hex(0xCDEEFF), Color::Hex(0x8FD0F5), 14);
     sky.outline = 2;
     sky.outlineColor = kCardLine;
@@ -82,8 +82,8 @@ SceneObject& PutColumn(SceneObject& page, const std::string& name, float x, cons
     SceneObject& column = Element(page, name, {0.5f, 1}, {x, kColumnsTop - kColumnSize.y / 2}, kColumnSize);
     column.Add<Panel>(Card());
     PutPicture(column, model, at);
-    Label(Element(column, "title", {0.5f, 1}, {0, -kPictureHeight - 28}, {kColumnSize.x - 16, 28}), "", 21,
-          kPageText, false)
+    Label(Element(column, "title", {0.5f, 1}, {0, -kPictureHeight - 28}, {kColumnSize.x - 16, 28}), "", 21, kPageText,
+          false)
         .SetKey(titleKey);
     SceneObject& lines = Element(column, "amounts", {0.5f, 1}, {0, -kPictureHeight - 48 - 2 * kRowHeight},
                                  {kColumnSize.x - 40, 4 * kRowHeight});

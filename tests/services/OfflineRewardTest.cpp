@@ -82,9 +82,7 @@ protected:
         return row._row->IsActiveSelf() ? row._amount->Value() : std::string("hidden");
     }
 
-    void AwayFor(double minutes) {
-        Prefs::SetString(OfflineReward::LAST_SESSION, now.AddMinutes(-minutes).ToString());
-    }
+    void AwayFor(double minutes) { Prefs::SetString(OfflineReward::LAST_SESSION, now.AddMinutes(-minutes).ToString()); }
     ResourceStorage& Storage(ResourceType type) { return *storages[static_cast<std::size_t>(type)]; }
 
     DateTime now = kNoon;
@@ -105,10 +103,10 @@ TEST_F(OfflineRewardTest, AStorageEarnsItsShareOfTheCapacityForTheTimeAwayWithin
     };
     const Case cases[] = {
         {90, 500, 100, 1, 250},  // 500 / 180 x 90
-        {180, 500, 0, 1, 500},   {600, 500, 0, 1, 500},  {240, 500, 450, 1, 50},
-        {90, 300, 0, 1.5f, 225},                         // the buff makes 450 of the capacity
-        {25, 18, 0, 1, 2},       {35, 18, 0, 1, 4},      // 2.5 and 3.5 go to the even neighbour
-        {90, 500, 600, 1, 0},                            // a damaged save that holds more than the capacity
+        {180, 500, 0, 1, 500},  {600, 500, 0, 1, 500},
+        {240, 500, 450, 1, 50}, {90, 300, 0, 1.5f, 225},  // the buff makes 450 of the capacity
+        {25, 18, 0, 1, 2},      {35, 18, 0, 1, 4},        // 2.5 and 3.5 go to the even neighbour
+        {90, 500, 600, 1, 0},                             // a damaged save that holds more than the capacity
     };
     Build();
     for (const Case& c : cases) {
