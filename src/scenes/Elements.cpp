@@ -63,6 +63,15 @@ Button& HudButton(SceneObject& parent, const std::string& name, const std::strin
     return button;
 }
 
+PanelStyle WhiteCard() {
+    PanelStyle style = Gradient(Color::Hex(0xFFFFFF), Color::Hex(0xFFF8EA), 18);
+    style.outline = 2;
+    style.outlineColor = Color::Hex(0xE2BF86);
+    style.shadowColor = Color::Hex(0x140C2C, 0.18f);
+    style.shadowOffset = {0, -3};
+    return style;
+}
+
 void PlayMark(SceneObject& parent, Vec2 anchor, Vec2 position, float size) {
     SceneObject& disc = Element(parent, "play mark", anchor, position, {size, size});
     PanelStyle face = PanelStyle::Button(Skins::kPurple, size / 2);

@@ -22,6 +22,8 @@ SceneObject& Element(SceneObject& parent, const std::string& name, Vec2 anchor, 
 SceneObject& Filled(SceneObject& parent, const std::string& name, float inset = 0);
 /// A flat panel that runs from `top` to `bottom`.
 PanelStyle Gradient(Color top, Color bottom, float radius);
+/// The white card of a window's grid, with its thin tan edge and a soft shadow.
+PanelStyle WhiteCard();
 /// A text that shrinks to fit its element, white with the ink stroke unless told otherwise.
 Text& Label(SceneObject& object, const std::string& text, float size, Color color = Color{1, 1, 1, 1},
             bool stroke = true);

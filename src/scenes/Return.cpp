@@ -54,15 +54,6 @@ constexpr std::array<RowKind, 4> kRows{{{ResourceType::Tree, "wood", "🪵"},
                                         {ResourceType::Food, "food", "🍎"},
                                         {ResourceType::Iron, "iron", "🔩"}}};
 
-PanelStyle Card() {
-    PanelStyle style = Gradient(Color::Hex(0xFFFFFF), Color::Hex(0xFFF8EA), 18);
-    style.outline = 2;
-    style.outlineColor = kCardLine;
-    style.shadowColor = Color::Hex(0x140C2C, 0.18f);
-    style.shadowOffset = {0, -3};
-    return style;
-}
-
 /// The sky-blue frame along the top of a column with a model's picture in it.
 void PutPicture(SceneObject& column, const std::string& model, const Data& at) {
     if (!Content::Exists("models/" + model + ".yaml")) at.Fail("no model " + model);
@@ -80,7 +71,7 @@ void PutPicture(SceneObject& column, const std::string& model, const Data& at) {
 SceneObject& PutColumn(SceneObject& page, const std::string& name, float x, const std::string& titleKey,
                        const std::string& model, const Data& at, std::array<OfflineRow, 4>& rows) {
     SceneObject& column = Element(page, name, {0.5f, 1}, {x, kColumnsTop - kColumnSize.y / 2}, kColumnSize);
-    column.Add<Panel>(Card());
+    column.Add<Panel>(WhiteCard());
     PutPicture(column, model, at);
     Label(Element(column, "title", {0.5f, 1}, {0, -kPictureHeight - 28}, {kColumnSize.x - 16, 28}), "", 21, kPageText,
           false)

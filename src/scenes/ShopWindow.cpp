@@ -52,15 +52,6 @@ constexpr float kPictureHeight = 104;
 constexpr float kTitleY = kPictureTop + kPictureHeight + 14;
 constexpr Color kCardLine = Color::Hex(0xE2BF86);
 
-PanelStyle Card() {
-    PanelStyle style = Gradient(Color::Hex(0xFFFFFF), Color::Hex(0xFFF8EA), 18);
-    style.outline = 2;
-    style.outlineColor = kCardLine;
-    style.shadowColor = Color::Hex(0x140C2C, 0.18f);
-    style.shadowOffset = {0, -3};
-    return style;
-}
-
 /// The sky-blue picture frame at the top of a card, with a model's icon or an emoji in it.
 void Picture(SceneObject& card, const std::string& model, const std::string& emoji) {
     SceneObject& frame =
@@ -119,7 +110,7 @@ void CooldownFrame(SceneObject& card, TimerShopItem& timer) {
 SceneObject& AddCard(SceneObject& row, const std::string& name, int column) {
     const float x = (static_cast<float>(column) - 0.5f) * (kCardSize.x + kCardGap);
     SceneObject& card = Element(row, name, {0.5f, 0.5f}, {x, 0}, kCardSize);
-    card.Add<Panel>(Card())._catchesTouches = false;
+    card.Add<Panel>(WhiteCard())._catchesTouches = false;
     return card;
 }
 
