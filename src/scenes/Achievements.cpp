@@ -49,8 +49,8 @@ constexpr float kTextWidth = kRow.x - kTextLeft - kRewardButton.x - 22;
 constexpr Vec2 kHudButton{114, 76};
 // The HUD's bottom row: craft, upgrades, shop, then the awards.
 constexpr int kHudSlot = 3;
-constexpr Vec2 kPopUp{420, 92};
-constexpr float kPopUpTop = 330;  // units from the top of the screen, under the banner
+constexpr Vec2 kPopUp{400, 92};
+constexpr float kPopUpTop = 370;  // units from the top of the screen, under the banner
 constexpr const char* kOfferPlacement = "achievements_x2";
 
 constexpr Color kCardLine = Color::Hex(0xE2BF86);
@@ -110,8 +110,8 @@ void PutRewardButton(SceneObject& row, AchiveModel& model, AchiveView& view) {
     caption.SetKey("Achievements/claim");
     view._textGet = caption;
     SceneObject& gems = Element(object, "gems", {0.5f, 0}, {0, 22}, {kRewardButton.x - 12, 30});
-    Element(gems, "icon", {0.5f, 0.5f}, {-24, 0}, {26, 26}).Add<Image>("💎", 1.5f);
-    Text& amount = Label(Element(gems, "amount", {0.5f, 0.5f}, {16, 0}, {56, 28}), "", 21);
+    Element(gems, "icon", {0.5f, 0.5f}, {-30, 0}, {26, 26}).Add<Image>("💎", 1.5f);
+    Text& amount = Label(Element(gems, "amount", {0.5f, 0.5f}, {18, 0}, {56, 28}), "", 21);
     amount.SetAlignment(HorizontalAlign::Left);
     view._rewardAmount = amount;
 
@@ -239,9 +239,8 @@ Button& PutHudButton(const Hud& hud, OpenCloseSelf& window, DisableRedDot*& dotO
     Button& button = HudButton(holder, "achievements button", "hud/achievements", {0.5f, 0.5f}, {0, 0}, kHudButton,
                                Skins::kPurple, "🏆", "Main/btn_awards");
     BtnAchiveVisible& visible = holder.Add<BtnAchiveVisible>();
+    // No balance of its own: the gem counter along the top is shown from the first frame.
     visible._button = button;
-    // The gem counter along the top comes with the button or with the first gems.
-    visible._balance = hud.root->FindDescendant("gems counter");
     DisableRedDot& dot = holder.Add<DisableRedDot>();
     dot._redDot = Badge(button.Object(), "red dot", "", 30);
     button._onClick.Add(&window, &OpenCloseSelf::Open);
