@@ -1,6 +1,8 @@
 // Whole-game stories of the achievements, played by touches.
 #include <algorithm>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,12 @@ TEST_F(WholeGame, WoodGatheredInPlayIsAnnouncedThenItsLevelAndTheOthersAreClaime
     ASSERT_TRUE(game.WaitUntil([&] { return popUp.Object().IsActiveSelf(); }, 180)) << "the workers bring wood";
     EXPECT_EQ(popUp._textReward->Value(), "Woodcutter 1");
     EXPECT_GE(SavedInt(game, Key(AchiveModel::EXP_ACHIVE_ID, 2)), 20);
+    const std::vector<AnalyticsEvent> events = game.Events();
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const AnalyticsEvent& event) {
+        const auto level = event.params.find("wood_gathered");
+        return event.name == "achievements" && level != event.params.end() &&
+               std::get<std::string>(level->second) == "1";
+    }));
     EXPECT_TRUE(game.WaitUntil([&] { return !popUp.Object().IsActiveSelf(); }, 6)) << "it goes by itself";
 
     ASSERT_TRUE(WaitToSee(game, "hud/achievements"));
