@@ -49,11 +49,9 @@ public:
     int GetAllSumByRewards() const;
     bool CanCollect() const;
     int GetMaxProgress() const { return _expTable.GetExpCurrentLvl(_lvl); }
-    void PlusDisplayLvl() { ++_displayLevel; }
 
     const std::string& IcoAchive() const { return _icoAchive; }
     int RewardAmount() const { return _expTable.GetRewardAmount(_lvl); }
-    int AchiveId() const { return _achiveId; }
     int Level() const { return _lvl; }
     /// The progress inside the reward level.
     int EXP() const { return _exp - _expTable.GetSumByLvlForAchive(_exp, _lvl); }
@@ -67,7 +65,6 @@ public:
     bool IsJump() const { return _isJumpAchive; }
     /// The last level's gems are collected: the achievement is finished.
     bool IsLastLevelCollected() const;
-    const LvlExpTable& Table() const { return _expTable; }
 
     static std::string TitleKey(int id);
     static std::string DescriptionKey(int id);
