@@ -13,7 +13,10 @@
 #include "platform/core/Format.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "services/AchiveListModel.h"
+#include "services/AchiveModel.h"
 #include "services/AllAds.h"
+#include "services/BtnAchiveVisible.h"
 #include "services/RewardManager.h"
 #include "services/RewarderForNewWorld.h"
 #include "services/TutorList.h"
@@ -22,7 +25,7 @@ namespace {
 
 // The loading scene's build index.
 constexpr int kLoadingScene = 0;
-constexpr int kAchievementCount = 19;
+constexpr int kAchievementCount = AchiveListModel::kCount;
 constexpr int kAdviceCount = 11;
 constexpr int kPetSlots = 4;
 constexpr int kShopCharacters = 8;
@@ -51,10 +54,7 @@ std::vector<std::pair<std::string, PrefsType>> ClearPrefs::KeepList() {
     std::vector<std::pair<std::string, PrefsType>> keys;
     const auto add = [&](std::string_view key, PrefsType kind = PrefsType::Int) { keys.emplace_back(key, kind); };
     for (int id = 1; id <= kAchievementCount; ++id) {
-        for (const char* pattern : {"ACHIVE_EXP_{0}", "ACHIVE_CURRENT_LVL_{0}", "MAX_VALUE_{0}",
-                                    "MAXLVL_REWARD_COLLECTED_{0}", "LAST_LVL_COLLECTED_ACHIVE_{0}"}) {
-            add(Format(pattern, id));
-        }
+        for (const char* prefix : AchiveModel::kKeyPrefixes) add(Format("{0}{1}", prefix, id));
     }
     for (const char* key : {"GEMS_AMOUNT", "CurrencyLoot_Rune", "CurrencyLoot_Potion", "CurrencyLoot_Pills",
                             "CurrencyLoot_Scroll", "KEYS_AMOUNT", "energy_amount", Tickets::kTicketsKey}) {
@@ -65,7 +65,9 @@ std::vector<std::pair<std::string, PrefsType>> ClearPrefs::KeepList() {
                             PlaneBtn::kHintShownKey, "FIRST_VIEW_newchar", "HintShowDailyChest"}) {
         add(key);
     }
-    for (const char* key : {"btn_achive", "btn_achive_balance", "can_upgrade_crafts"}) add(key);
+    add(BtnAchiveVisible::kAchievementsButtonKey);
+    add(Format("{0}{1}", BtnAchiveVisible::kAchievementsButtonKey, BtnAchiveVisible::kBalanceSuffix));
+    add("can_upgrade_crafts");
     for (int id = 0; id < kAdviceCount; ++id) add("PrefAdviceHint_" + std::to_string(id));
     for (std::string_view key :
          {std::string_view{LoadNextLocation::kCurrentMapKey}, std::string_view{RewarderForNewWorld::kMultiplierKey},

@@ -20,6 +20,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
+#include "scenes/Achievements.h"
 #include "scenes/Bosses.h"
 #include "scenes/Chests.h"
 #include "scenes/Colonists.h"
@@ -207,6 +208,7 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     const ChestTables chests = PutChests(root, map["chests"], registry, footprints);
     GlobalTimer& timers = PutTimers(root);
     const ShopWindow shop = PutShopWindow(hud, registry, timers);
+    PutAchievements(assembly, hud, registry);
     PutStations(root, map["stations"], crafts, timers, chests, registry);
     PutPets(root, map["pets"], hud, shop, registry);
     PutRescues(root, map["rescues"], map["zone"], map["territory"], map["colonists"]["raidPoints"], registry);
