@@ -9,6 +9,8 @@ class TurboView;
 /// start while double speed or a summon runs. Its button is revealed as the tutorial ends.
 class RewardGetTurbo : public Component {
 public:
+    /// The turbo of the running map; the tutorial reveals its button through it.
+    static inline Ref<RewardGetTurbo> instance;
     /// Reads 1 once the turbo button has been revealed.
     static constexpr const char* TURBO_VISIBLE = "TURBO_VISIBLE";
     /// Reads 1 once the turbo's help panel has been opened.
@@ -41,6 +43,7 @@ public:
     void TurnBtn();
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
