@@ -105,25 +105,6 @@ CardButton BuyButton(SceneObject& card, const std::string& target, const Skin& s
     return {button, price, row};
 }
 
-/// The watch-video mark: a white play triangle in a purple disc, built of thin bars so that it needs no picture.
-void PlayMark(SceneObject& parent, Vec2 anchor, Vec2 position, float size) {
-    SceneObject& disc = Element(parent, "play mark", anchor, position, {size, size});
-    PanelStyle face = PanelStyle::Button(Skins::kPurple, size / 2);
-    face.outline = 2;
-    disc.Add<Panel>(face)._catchesTouches = false;
-    const int bars = 10;
-    const float height = size * 0.5f;
-    const float bar = height / static_cast<float>(bars);
-    for (int i = 0; i < bars; ++i) {
-        // Each bar reaches as far right as the triangle is wide at its height.
-        const float middle = (static_cast<float>(i) + 0.5f) * bar - height / 2;
-        const float width = height * 0.9f * (1 - std::abs(middle) / (height / 2));
-        SceneObject& line =
-            Element(disc, "bar", {0.5f, 0.5f}, {-height * 0.3f + width / 2, middle}, {width, bar + 0.6f});
-        line.Add<Panel>(PanelStyle::Flat(Color::Hex(0xFFFFFF), 0))._catchesTouches = false;
-    }
-}
-
 /// The countdown over a free card's button while its cool-down runs.
 void CooldownFrame(SceneObject& card, TimerShopItem& timer) {
     SceneObject& frame = Element(card, "cooldown", {0.5f, 0}, {0, kCardButtonY}, kCardButton);

@@ -12,10 +12,10 @@ class Text;
 class JusTimer : public Component {
 public:
     // Set by the scene; seconds.
-    float _freeTimer = 60;   // a free first use
-    float _baseTimer = 120;  // the length at a scene's start
-    float _addByUsing = 60;  // growth after each finished run
-    float _limitTime = 480;  // the longest run
+    float _freeTimer = 60;       // a free first use
+    float _baseTimer = 120;      // the length at a scene's start
+    float _addByUsing = 60;      // growth after each finished run
+    float _limitTime = 480;      // the longest run
     Ref<Text> _txtActiveTimer;   // the running countdown, "mm:ss"
     Ref<Text> _txtPreviewTimer;  // the length of the next run, in minutes
 

@@ -6,8 +6,6 @@
 /// closing it gives both back.
 class OpenCloseTutor : public Component {
 public:
-    static constexpr const char* PREF_UI = "UI_IS_OPEN";
-
     // Set by the scene.
     Ref<SceneObject> obj;  // the panel
 

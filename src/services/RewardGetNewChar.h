@@ -24,8 +24,8 @@ public:
     Event<> AllCharsReleased;
     /// Summoned characters still to go.
     int factSummoned = 0;
-    /// No temporary character of a summon or a turbo is left; false at every scene start.
-    bool _isAllGone = false;
+    /// No temporary character of a summon or a turbo is left, as at a scene's start.
+    bool _isAllGone = true;
 
     RewardSummonView* View() const { return _view; }
     ::JusTimer* JusTimer() const { return _jusTimer; }

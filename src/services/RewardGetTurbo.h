@@ -19,6 +19,8 @@ public:
     static constexpr int kSpeedFactor = 3;
     /// Temporary characters that the turbo brings.
     static constexpr int kCharacters = 5;
+    /// The device's buzz as the turbo starts.
+    static constexpr const char* kHaptic = "Warning";
 
     // Set by the scene.
     int _priceBonus = 24;  // gems

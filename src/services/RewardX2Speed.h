@@ -30,6 +30,9 @@ public:
     /// Puts the button back to idle when nothing holds it.
     void CheckTicketsAndConnection();
 
+    /// Saves the characters' speed factor (1 normal, 2 double speed, 3 turbo) and makes them take it over.
+    static void SetSpeedFactor(int factor);
+
 protected:
     void OnEnable() override;
     void OnStart() override;

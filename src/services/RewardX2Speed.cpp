@@ -1,0 +1,63 @@
+#include "services/RewardX2Speed.h"
+
+#include "characters/CharacterStats.h"
+#include "frame/EventManager.h"
+#include "frame/InstanceCollection.h"
+#include "platform/storage/Prefs.h"
+#include "services/JusTimer.h"
+#include "services/RewardBoostView.h"
+
+void RewardX2Speed::SetSpeedFactor(int factor) {
+    Prefs::SetInt(CharacterStats::kBoostSpeedKey, factor);
+    InstanceCollection* registry = InstanceCollection::Instance;
+    if (CharacterStats* stats = registry ? registry->CharacterStats().Get() : nullptr) stats->X2BoostEnableDisable();
+}
+
+void RewardX2Speed::OnEnable() {
+    if (EventManager* bus = EventManager::Instance) {
+        bus->TicketAmountUpdated.Add(this, &RewardX2Speed::CheckTicketsAndConnection);
+    }
+    CheckTicketsAndConnection();
+    if (::JusTimer* timer = _jusTimer) timer->IsTimerFinished.Add(this, &RewardX2Speed::DisableReward);
+}
+
+void RewardX2Speed::OnDisable() {
+    if (EventManager* bus = EventManager::Instance) {
+        bus->TicketAmountUpdated.Remove(this, &RewardX2Speed::CheckTicketsAndConnection);
+    }
+    if (::JusTimer* timer = _jusTimer) timer->IsTimerFinished.Remove(this, &RewardX2Speed::DisableReward);
+}
+
+void RewardX2Speed::OnStart() {
+    if (Prefs::GetInt(FIRST_VIEW, 1) == 1) {
+        _jusTimer->SetFreeTimer();
+        _view->FirstView();
+        return;
+    }
+    _jusTimer->NormalInit();
+    _view->IdleMode();
+    // A boost does not outlast its scene.
+    DisableReward();
+}
+
+void RewardX2Speed::GetReward() {
+    _jusTimer->StartTimer();
+    SetSpeedFactor(kSpeedFactor);
+    if (Prefs::GetInt(FIRST_VIEW, 1) == 1) Prefs::SetInt(FIRST_VIEW, 0);
+    _view->WorkingMode();
+}
+
+void RewardX2Speed::DisableReward() {
+    SetSpeedFactor(1);
+    _view->IdleMode();
+    CheckTicketsAndConnection();
+}
+
+void RewardX2Speed::CheckTicketsAndConnection() {
+    ::JusTimer* timer = _jusTimer;
+    if (!timer || timer->IsFreeTimer || IsTurboActive) return;
+    RewardX2View* view = _view;
+    if (!view) return;
+    if (!timer->IsWorking()) view->IdleMode();
+    view->CloseNoConnectIcon();
+}
