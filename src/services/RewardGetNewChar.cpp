@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
 #include "economy/Tickets.h"
-#include "characters/CharacterStats.h"
 #include "events/GameEventsByTimerModel.h"
 #include "frame/EventManager.h"
 #include "frame/InstanceCollection.h"
@@ -73,7 +73,8 @@ void RewardGetNewChar::GetReward() {
     CharactersContainer* roster = Roster();
     factSummoned = SummonCount(roster ? roster->GetCharactersCount(false) : 0);
     if (roster) roster->SpawnCharacter(factSummoned, true, false);
-    if (EventManager* bus = EventManager::Instance) bus->OnAllAddsCharactersGone.Add(this, &RewardGetNewChar::TryTurnBtn);
+    if (EventManager* bus = EventManager::Instance)
+        bus->OnAllAddsCharactersGone.Add(this, &RewardGetNewChar::TryTurnBtn);
     if (Prefs::GetInt(FIRST_VIEW, 1) == 1) Prefs::SetInt(FIRST_VIEW, 0);
     _jusTimer->StartTimer();
     _view->WorkingMode();
