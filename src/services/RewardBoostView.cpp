@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/JusTimer.h"
 
 namespace {
 
@@ -12,6 +14,21 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 }
 
 }  // namespace
+
+bool RewardBoostView::StartScene(JusTimer& timer, const char* firstViewKey) {
+    if (Prefs::GetInt(firstViewKey, 1) == 1) {
+        timer.SetFreeTimer();
+        FirstView();
+        return true;
+    }
+    timer.NormalInit();
+    IdleMode();
+    return false;
+}
+
+void RewardBoostView::MarkFirstRun(const char* firstViewKey) {
+    if (Prefs::GetInt(firstViewKey, 1) == 1) Prefs::SetInt(firstViewKey, 0);
+}
 
 void RewardBoostView::SetInteractable(bool interactable) {
     if (Button* button = _button) button->SetInteractable(interactable);

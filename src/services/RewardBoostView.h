@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 
 class Button;
+class JusTimer;
 class Text;
 
 /// The face of a reward boost button: its marks (ticket, watch-video, free, no connection), its name, the length of
@@ -18,6 +19,12 @@ public:
     Ref<SceneObject> _activeTimer;
     Ref<SceneObject> _prevewTimer;
     Ref<SceneObject> _noConnectIcon;
+
+    /// At a scene's start: a free first run and its mark while `firstViewKey` reads 1 (the default), else the base
+    /// length and the idle face. True while the first use is still to come.
+    bool StartScene(JusTimer& timer, const char* firstViewKey);
+    /// The boost's first run has started: `firstViewKey` reads 0 from now on.
+    static void MarkFirstRun(const char* firstViewKey);
 
     /// The first use is free: the free mark instead of the length.
     void FirstView();

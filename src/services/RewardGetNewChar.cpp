@@ -44,14 +44,7 @@ void RewardGetNewChar::OnDisable() {
 }
 
 void RewardGetNewChar::OnStart() {
-    if (Prefs::GetInt(FIRST_VIEW, 1) == 1) {
-        _jusTimer->SetFreeTimer();
-        _view->FirstView();
-        return;
-    }
-    _jusTimer->NormalInit();
-    _view->IdleMode();
-    CountCharsByPrefs();
+    if (!_view->StartScene(*_jusTimer, FIRST_VIEW)) CountCharsByPrefs();
 }
 
 void RewardGetNewChar::CountCharsByPrefs() {
@@ -75,7 +68,7 @@ void RewardGetNewChar::GetReward() {
     if (roster) roster->SpawnCharacter(factSummoned, true, false);
     if (EventManager* bus = EventManager::Instance)
         bus->OnAllAddsCharactersGone.Add(this, &RewardGetNewChar::TryTurnBtn);
-    if (Prefs::GetInt(FIRST_VIEW, 1) == 1) Prefs::SetInt(FIRST_VIEW, 0);
+    RewardBoostView::MarkFirstRun(FIRST_VIEW);
     _jusTimer->StartTimer();
     _view->WorkingMode();
 }

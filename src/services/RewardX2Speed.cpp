@@ -29,21 +29,14 @@ void RewardX2Speed::OnDisable() {
 }
 
 void RewardX2Speed::OnStart() {
-    if (Prefs::GetInt(FIRST_VIEW, 1) == 1) {
-        _jusTimer->SetFreeTimer();
-        _view->FirstView();
-        return;
-    }
-    _jusTimer->NormalInit();
-    _view->IdleMode();
     // A boost does not outlast its scene.
-    DisableReward();
+    if (!_view->StartScene(*_jusTimer, FIRST_VIEW)) DisableReward();
 }
 
 void RewardX2Speed::GetReward() {
     _jusTimer->StartTimer();
     SetSpeedFactor(kSpeedFactor);
-    if (Prefs::GetInt(FIRST_VIEW, 1) == 1) Prefs::SetInt(FIRST_VIEW, 0);
+    RewardBoostView::MarkFirstRun(FIRST_VIEW);
     _view->WorkingMode();
 }
 
