@@ -98,9 +98,10 @@ void Dress(RewardBoostView& view, const Face& face) {
     view._activeTimer = face.active;
     SceneObject& button = face.button.Object();
     view._priceTickets = CornerMark(button, "ticket", "🎟️");
-    SceneObject& play = PlayMark(button, {1, 1}, {-4, -4}, 28);
-    play.SetActive(false);
-    view._priceAds = play;
+    SceneObject& adMark = Element(button, "ad", {1, 1}, {-4, -4}, {28, 28});
+    PlayMark(adMark, Vec2{0.5f}, Vec2{0}, 28);
+    adMark.SetActive(false);
+    view._priceAds = adMark;
     view._noConnectIcon = CornerMark(button, "no connection", "📵");
     Text* free = nullptr;
     view._freeIcon = Pill(face.holder, "free", Skins::kOrange.bottom, &free);
@@ -197,7 +198,7 @@ RewardGetTurbo& PutTurbo(SceneObject& rules, SceneObject& canvas, const Face& fa
 
 }  // namespace
 
-Boosts PutBoosts(SceneObject& root, const Hud& hud, InstanceCollection& registry, RewardManager& rewards) {
+void PutBoosts(SceneObject& root, const Hud& hud, InstanceCollection& registry, RewardManager& rewards) {
     SceneObject& rules = root.AddChild("boosts");
     const Face x2Face = PutFace(*hud.root, "double speed", "hud/double_speed", 0, Skins::kPurple, "👟");
     const Face summonFace = PutFace(*hud.root, "summon", "hud/summon", 1, Skins::kPurple, "👷");
@@ -216,5 +217,4 @@ Boosts PutBoosts(SceneObject& root, const Hud& hud, InstanceCollection& registry
         crafts->_bntX2Speed = x2Face.holder;
         crafts->_bntSummonCharacter = summonFace.holder;
     }
-    return {x2, summon, turbo, x2Face.button, summonFace.button, turboFace.button};
 }

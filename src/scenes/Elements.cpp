@@ -63,8 +63,7 @@ Button& HudButton(SceneObject& parent, const std::string& name, const std::strin
     return button;
 }
 
-// Built of thin bars, so that it needs no picture.
-SceneObject& PlayMark(SceneObject& parent, Vec2 anchor, Vec2 position, float size) {
+void PlayMark(SceneObject& parent, Vec2 anchor, Vec2 position, float size) {
     SceneObject& disc = Element(parent, "play mark", anchor, position, {size, size});
     PanelStyle face = PanelStyle::Button(Skins::kPurple, size / 2);
     face.outline = 2;
@@ -80,5 +79,4 @@ SceneObject& PlayMark(SceneObject& parent, Vec2 anchor, Vec2 position, float siz
             Element(disc, "bar", {0.5f, 0.5f}, {-height * 0.3f + width / 2, middle}, {width, bar + 0.6f});
         line.Add<Panel>(PanelStyle::Flat(Color::Hex(0xFFFFFF), 0))._catchesTouches = false;
     }
-    return disc;
 }

@@ -31,5 +31,6 @@ SceneObject& Badge(SceneObject& button, const std::string& name, const std::stri
 /// A button of the HUD with an emoji over a label, tapped by the name `target`.
 Button& HudButton(SceneObject& parent, const std::string& name, const std::string& target, Vec2 anchor, Vec2 position,
                   Vec2 size, const Skin& skin, const std::string& icon, const std::string& key);
-/// The watch-video mark: a white play triangle in a purple disc, `size` units across, that catches no touch.
-SceneObject& PlayMark(SceneObject& parent, Vec2 anchor, Vec2 position, float size);
+/// The watch-video mark: a white play triangle in a purple disc of `size` units, built of thin bars so that it needs
+/// no picture.
+void PlayMark(SceneObject& parent, Vec2 anchor, Vec2 position, float size);
