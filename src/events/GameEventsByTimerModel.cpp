@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "characters/CharacterStats.h"
 #include "combat/BossesContainer.h"
 #include "combat/EnemyContainer.h"
 #include "combat/SpellButtonsContainer.h"
@@ -23,6 +22,8 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/Text.h"
 #include "services/JusTimer.h"
+#include "services/RewardGetTurbo.h"
+#include "services/RewardX2Speed.h"
 
 namespace {
 
@@ -48,11 +49,6 @@ const char* TitleKey(EventList kind) {
         case EventList::None: break;
     }
     return nullptr;
-}
-
-void ReReadSpeed() {
-    if (CharacterStats* stats = Registry() ? Registry()->CharacterStats().Get() : nullptr)
-        stats->X2BoostEnableDisable();
 }
 
 }  // namespace
@@ -198,18 +194,17 @@ void GameEventsByTimerModel::AnalyticsBoss(int level) {
     }
 }
 
-void GameEventsByTimerModel::DisableSpeedForEvent() {
-    savedSpeed = Prefs::GetInt(CharacterStats::kBoostSpeedKey, 1);
-    Prefs::SetInt(CharacterStats::kBoostSpeedKey, 1);
-    ReReadSpeed();
-}
+void GameEventsByTimerModel::DisableSpeedForEvent() { RewardX2Speed::SetSpeedFactor(1); }
 
 void GameEventsByTimerModel::EnableSpeedAfter() {
-    JusTimer* timer = _jusTimerX2;
-    if (!timer || !timer->IsWorking()) return;
-    Prefs::SetInt(CharacterStats::kBoostSpeedKey, savedSpeed);
-    ReReadSpeed();
-    savedSpeed = 1;
+    // Whichever boost still runs gives its own factor back, also one bought during the event.
+    const JusTimer* turbo = _jusTimerTurbo;
+    const JusTimer* x2 = _jusTimerX2;
+    if (turbo && turbo->IsWorking()) {
+        RewardX2Speed::SetSpeedFactor(RewardGetTurbo::kSpeedFactor);
+    } else if (x2 && x2->IsWorking()) {
+        RewardX2Speed::SetSpeedFactor(RewardX2Speed::kSpeedFactor);
+    }
 }
 
 // The countdown label.

@@ -51,6 +51,7 @@ public:
     Ref<::CanvasUIScreens> _canvasUIScreens;
     Ref<::SavingCharactersContainer> _savingCharactersContainer;
     Ref<JusTimer> _jusTimerX2;              // the double-speed countdown
+    Ref<JusTimer> _jusTimerTurbo;           // the turbo's countdown
     Ref<BossesContainer> _bossesContainer;  // hides a boss that found nobody to fight
     /// Seconds left before the event.
     Event<int> ValueChanged;
@@ -74,7 +75,7 @@ public:
 
     /// Holds the characters' speed boost back for an event.
     void DisableSpeedForEvent();
-    /// Gives the boost back at an event's end, while its countdown still runs.
+    /// Gives the boost back at an event's end: the factor of the boost whose countdown still runs.
     void EnableSpeedAfter();
 
     const EventInrormaition* CurrentEvent() const { return _currentEvent.get(); }
@@ -91,7 +92,6 @@ private:
 
     std::shared_ptr<EventInrormaition> _currentEvent;
     int _bossTries = 0;
-    int savedSpeed = 1;
 };
 
 class Text;

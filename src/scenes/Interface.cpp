@@ -53,15 +53,11 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
     return {taps, banner};
 }
 
-OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
-                           SceneObject** pageOut) {
-    SceneObject& holder = canvas.AddChild(name);
-    OpenCloseSelf& window = holder.Add<OpenCloseSelf>();
+WindowFace BuildWindowFace(SceneObject& holder, const std::string& name, const std::string& titleKey, Vec2 size) {
     SceneObject& shown = holder.AddChild("window");
     shown.Add<UiRect>().Stretch();
     shown.Add<Canvas>(kWindowOrder);
     shown.SetActive(false);
-    window._obj = shown;
 
     // The backdrop catches every touch around the window, so that nothing behind it is pressed.
     Filled(shown, "backdrop").Add<Panel>(PanelStyle::Flat(Color::Hex(0x150E30, 0.45f), 0));
@@ -74,7 +70,6 @@ OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const s
     body.Add<Panel>(frame);
     SceneObject& page = Filled(body, "page", 8);
     page.Add<Panel>(Gradient(Color::Hex(0xFFF6DF), Color::Hex(0xFFE9C2), 22));
-    if (pageOut) *pageOut = &page;
 
     SceneObject& ribbon = Element(shown, "title", Vec2{0.5f}, Vec2{0, size.y / 2 - 20 + 4}, {240, 62});
     ribbon.Add<Panel>(PanelStyle::Button(Skins::kOrange, 22, true));
@@ -87,7 +82,17 @@ OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const s
     close.Add<TapTarget>(name + "/close");
     Text& cross = Label(Filled(close, "x", 2), "", 30);
     cross.SetText("X");
-    close.Add<Button>()._onClick.Add(&window, &OpenCloseSelf::Close);
+    return {shown, page, close.Add<Button>()};
+}
+
+OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
+                           SceneObject** pageOut) {
+    SceneObject& holder = canvas.AddChild(name);
+    OpenCloseSelf& window = holder.Add<OpenCloseSelf>();
+    const WindowFace face = BuildWindowFace(holder, name, titleKey, size);
+    window._obj = face.shown;
+    if (pageOut) *pageOut = &face.page;
+    face.close._onClick.Add(&window, &OpenCloseSelf::Close);
     return window;
 }
 

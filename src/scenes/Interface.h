@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 
 class ActionMessage;
+class Button;
 class CanvasUIScreens;
 class DialogueUI;
 class GlobalClick;
@@ -28,6 +29,15 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
 /// fill.
 OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
                            SceneObject** page = nullptr);
+
+/// The look of a modal window, hidden, under `holder`: what `BuildWindow` dresses, for a window that opens and
+/// closes by other rules.
+struct WindowFace {
+    SceneObject& shown;  // the window, hidden
+    SceneObject& page;   // the cream page to fill
+    Button& close;       // the red close button, "<name>/close", bound to nothing
+};
+WindowFace BuildWindowFace(SceneObject& holder, const std::string& name, const std::string& titleKey, Vec2 size);
 
 /// A hint bubble with a pointer, hidden until shown. Only a tutorial step moves the tutorial on when it is hidden.
 PopUp& BuildPopUp(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,

@@ -21,6 +21,7 @@
 #include "platform/render/Water.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/Achievements.h"
+#include "scenes/Boosts.h"
 #include "scenes/Bosses.h"
 #include "scenes/Chests.h"
 #include "scenes/Colonists.h"
@@ -39,6 +40,7 @@
 #include "scenes/Stations.h"
 #include "scenes/Towers.h"
 #include "services/GlobalTimer.h"
+#include "services/RewardManager.h"
 
 namespace {
 
@@ -205,6 +207,7 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutExplorers(root, map["explorers"], map["loot"]["table"], registry);
     // The crates' loader before the shop and the stations, which drop theirs on its landing points.
     PutDrops(root, map["drops"], registry, footprints);
+    PutBoosts(root, hud, registry, *root.FindInChildren<RewardManager>(true));
     const ChestTables chests = PutChests(root, map["chests"], registry, footprints);
     GlobalTimer& timers = PutTimers(root);
     const ShopWindow shop = PutShopWindow(hud, registry, timers);

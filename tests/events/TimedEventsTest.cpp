@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/CharacterStats.h"
 #include "combat/BossesContainer.h"
 #include "combat/Enemy.h"
 #include "events/GameEventsByTimerModel.h"
@@ -11,6 +12,7 @@
 #include "frame/InstanceCollection.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
+#include "services/JusTimer.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -151,6 +153,41 @@ TEST_F(TimedEvents, ABossEventWithoutABossStartsWithNobody) {
         EXPECT_FALSE(bosses.HasParticipants());
         EXPECT_EQ(bosses.CurrentBoss(), nullptr);
         EXPECT_EQ(bosses.CurrentEvent(), InteractiveEvent::Boss);
+    }
+}
+
+// An event holds the boost back, and at its end the boost whose countdown still runs gives its own factor back: also a
+// turbo, and also a boost bought while the event ran.
+TEST_F(TimedEvents, AnEventsEndGivesBackTheFactorOfTheBoostThatStillRuns) {
+    JusTimer& x2 = Root().AddChild("double speed").Add<JusTimer>();
+    JusTimer& turbo = Root().AddChild("turbo").Add<JusTimer>();
+    model->_jusTimerX2 = x2;
+    model->_jusTimerTurbo = turbo;
+    Step();
+    struct Case {
+        const char* story;
+        int before;
+        JusTimer* startedBefore;
+        JusTimer* startedDuring;
+        int after;
+    };
+    const Case cases[] = {
+        {"no boost", 1, nullptr, nullptr, 1},
+        {"double speed through the event", 2, &x2, nullptr, 2},
+        {"a turbo through the event", 3, &turbo, nullptr, 3},
+        {"double speed bought during the event", 1, nullptr, &x2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        Prefs::SetInt(CharacterStats::kBoostSpeedKey, c.before);
+        if (c.startedBefore) c.startedBefore->StartTimer();
+        model->DisableSpeedForEvent();
+        EXPECT_EQ(Prefs::GetInt(CharacterStats::kBoostSpeedKey, 0), 1);
+        if (c.startedDuring) c.startedDuring->StartTimer();
+        model->EnableSpeedAfter();
+        EXPECT_EQ(Prefs::GetInt(CharacterStats::kBoostSpeedKey, 0), c.after);
+        x2.FinishTimer();
+        turbo.FinishTimer();
     }
 }
 
