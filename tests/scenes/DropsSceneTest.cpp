@@ -231,6 +231,12 @@ TEST_F(DropsOnTheIsland, ThePlaneButtonTellsItsLimitOnceThenGoesUntilTheNextDay)
     limit.ClearPref();
     EXPECT_EQ(limit.Counter(), 0);
     EXPECT_EQ(Prefs::GetInt(PlaneBtn::kHintShownKey), 0);
+
+    // A day with no plane called: the hint, kept by a change of map, is cleared on the next day all the same.
+    Prefs::SetInt(PlaneBtn::kHintShownKey, 1);
+    now = *DateTime::Parse("2026-03-12 08:00:00");
+    limit.ClearPref();
+    EXPECT_EQ(Prefs::GetInt(PlaneBtn::kHintShownKey), 0);
     DeviceClock::SetSource({});
 }
 
