@@ -53,8 +53,8 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
     return {taps, banner};
 }
 
-OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
-                           SceneObject** pageOut) {
+OpenCloseSelf& BuildWindowWithoutClose(SceneObject& canvas, const std::string& name, const std::string& titleKey,
+                                       Vec2 size, SceneObject** pageOut) {
     SceneObject& holder = canvas.AddChild(name);
     OpenCloseSelf& window = holder.Add<OpenCloseSelf>();
     SceneObject& shown = holder.AddChild("window");
@@ -81,13 +81,23 @@ OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const s
     // A window without a title key writes its own title on the ribbon.
     Text& title = Label(Filled(ribbon, "text", 8), "", 34);
     if (!titleKey.empty()) title.SetKey(titleKey);
+    return window;
+}
 
-    SceneObject& close = Element(shown, "close", Vec2{0.5f}, Vec2{size.x / 2 - 20, size.y / 2 - 20 - 10}, {50, 52});
+Button& AddCloseButton(OpenCloseSelf& window, const std::string& name, Vec2 size) {
+    SceneObject& close =
+        Element(*window._obj, "close", Vec2{0.5f}, Vec2{size.x / 2 - 20, size.y / 2 - 20 - 10}, {50, 52});
     close.Add<Panel>(PanelStyle::Button(Skins::kRed, 17, true));
     close.Add<TapTarget>(name + "/close");
     Text& cross = Label(Filled(close, "x", 2), "", 30);
     cross.SetText("X");
-    close.Add<Button>()._onClick.Add(&window, &OpenCloseSelf::Close);
+    return close.Add<Button>();
+}
+
+OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
+                           SceneObject** page) {
+    OpenCloseSelf& window = BuildWindowWithoutClose(canvas, name, titleKey, size, page);
+    AddCloseButton(window, name, size)._onClick.Add(&window, &OpenCloseSelf::Close);
     return window;
 }
 

@@ -8,6 +8,7 @@ class ActionMessage;
 class CanvasUIScreens;
 class DialogueUI;
 class GlobalClick;
+class Button;
 class OpenCloseSelf;
 class PopUp;
 class SceneObject;
@@ -28,6 +29,11 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
 /// fill.
 OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
                            SceneObject** page = nullptr);
+/// The same window without its close button, for one that only its own buttons close.
+OpenCloseSelf& BuildWindowWithoutClose(SceneObject& canvas, const std::string& name, const std::string& titleKey,
+                                       Vec2 size, SceneObject** page = nullptr);
+/// The red close button of a window of `size`, named "<name>/close", bound to nothing yet.
+Button& AddCloseButton(OpenCloseSelf& window, const std::string& name, Vec2 size);
 
 /// A hint bubble with a pointer, hidden until shown. Only a tutorial step moves the tutorial on when it is hidden.
 PopUp& BuildPopUp(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,

@@ -49,11 +49,10 @@ namespace {
 
 constexpr const char* kContent = "events/pets.yaml";
 constexpr int kPetCount = 4;
-constexpr int kLowestFirstThreshold = 3;  // watched ads: the first cage asks for more than a couple
-constexpr int kTutorialAdvice = 0;        // the first pet's tutorial
-constexpr int kBridgeAdvice = 7;          // the finished bridge's
-constexpr float kCageClearRadius = 2.2f;  // metres kept free of scenery round a cage
-constexpr Vec3 kCageTapBox{2.4f, 2.4f, 2.4f};
+constexpr int kLowestFirstThreshold = 3;         // watched ads: the first cage asks for more than a couple
+constexpr int kTutorialAdvice = 0;               // the first pet's tutorial
+constexpr int kBridgeAdvice = 7;                 // the finished bridge's
+constexpr float kCageClearRadius = 2.2f;         // metres kept free of scenery round a cage
 constexpr Vec3 kDoorHinge{-0.9f, 0.24f, 1.02f};  // metres, on the cage's front left post
 constexpr float kCounterLift = 2.9f;             // metres over the cage's foot
 constexpr float kPetTapHeight = 1.6f;            // metres: a box round the pet that a thumb can hit
@@ -171,12 +170,7 @@ CageModel& PutCage(SceneObject& holder, const Data& place, const PetRows& rows) 
     CageModel& cage = object.Add<CageModel>();
     cage._maxAds = rows.maxAds;
 
-    SceneObject& floor = object.AddChild("floor");
-    floor.Add<ModelRenderer>("cage_floor");
-    BoxCollider& box = floor.Add<BoxCollider>(kCageTapBox, Vec3{0, kCageTapBox.y / 2, 0});
-    box.SetLayer(Layers::Index("clickable"));
-    floor.Add<TapTarget>(Format("world/cage_{0}", rows.id));
-    floor.Add<CageClickable>();
+    object.AddChild("floor").Add<ModelRenderer>("cage_floor");
 
     SceneObject& viewObject = object.AddChild("cage");
     viewObject.Add<ModelRenderer>("cage");
@@ -228,6 +222,7 @@ LevelPet& PutPet(SceneObject& holder, const Data& place, const PetRows& rows) {
     box.SetLayer(Layers::Index("clickable"));
     gems._collider = box;
     pet.Add<TapTarget>(Format("world/pet_{0}", rows.id));
+    pet.Add<PetClickable>();
 
     PetMoving& moving = pet.Add<PetMoving>();
     moving._id = rows.id;
@@ -252,9 +247,11 @@ LevelPet& PutPet(SceneObject& holder, const Data& place, const PetRows& rows) {
 
 PetOffer& PutOffer(SceneObject& canvas) {
     SceneObject* page = nullptr;
-    OpenCloseSelf& window = BuildWindow(canvas, "pet_offer", "Windows/Pet_title", kOfferSize, &page);
+    OpenCloseSelf& window = BuildWindowWithoutClose(canvas, "pet_offer", "Windows/Pet_title", kOfferSize, &page);
     PetOffer& offer = window.Object().Add<PetOffer>();
     offer._openCloseSelf = window;
+    // However the offer is closed, it leads to the pets' cards.
+    AddCloseButton(window, "pet_offer", kOfferSize)._onClick.Add(&offer, &PetOffer::Close);
     SceneObject& badge = Element(*page, "badge", {0.5f, 1}, {0, -120}, {150, 150});
     PanelStyle disc = Gradient(Color::Hex(0x9BE84A), Color::Hex(0x2F8426), 75);
     disc.outline = 3;

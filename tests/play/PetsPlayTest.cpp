@@ -37,6 +37,13 @@ bool CloseTheAdvice(Playtest& game) {
         15);
 }
 
+/// The HUD's shop button, then the pets' tab.
+void OpenThePetsTab(Playtest& game) {
+    game.Tap("hud/shop");
+    ASSERT_TRUE(WaitToSee(game, "shop/tab_2"));
+    game.Tap("shop/tab_2");
+}
+
 int LevelUps(Playtest& game) {
     int reports = 0;
     for (const AnalyticsEvent& event : game.Events()) reports += event.name == "pet_lvls" ? 1 : 0;
@@ -59,9 +66,10 @@ TEST_F(WholeGame, TheAntEaterLeavesItsCageRunsItsTutorialAndIsFedToItsSecondLeve
     game.Start();
     ASSERT_TRUE(WaitForScene(game, kFirstMap));
 
-    // The count stands at the first cage's threshold: its offer opens and leads to the pets' cards.
+    // The count stands at the first cage's threshold: its offer opens, and even its red X leads to the pets' cards
+    // (the golem's story in the shop takes its button).
     ASSERT_TRUE(WaitToSee(game, "pet_offer/shop"));
-    game.Tap("pet_offer/shop");
+    game.Tap("pet_offer/close");
     ASSERT_TRUE(WaitToSee(game, "shop/pet_0"));
     game.Tap("shop/pet_0");
     EXPECT_EQ(SavedInt(game, PetViewShop::TakenKey(0)), 1);
@@ -79,9 +87,9 @@ TEST_F(WholeGame, TheAntEaterLeavesItsCageRunsItsTutorialAndIsFedToItsSecondLeve
     EXPECT_EQ(SavedInt(game, DialogCraft::ShownKey(1)), 1);
     EXPECT_EQ(Time::Scale(), 1);
 
-    // The cage's floor leads back to the card, where one feed fills the first bar.
+    // The shop's pets tab leads back to the card, where one feed fills the first bar.
     game.Events();
-    game.Tap("world/cage_0");
+    OpenThePetsTab(game);
     ASSERT_TRUE(WaitToSee(game, "shop/feed_0"));
     game.Tap("shop/feed_0");
     game.Wait(1.5f);
@@ -96,7 +104,7 @@ TEST_F(WholeGame, TheAntEaterLeavesItsCageRunsItsTutorialAndIsFedToItsSecondLeve
     ASSERT_TRUE(WaitForScene(game, kFirstMap));
     game.Wait(3);
     EXPECT_FALSE(Shows(game, "pet_offer/shop"));
-    game.Tap("world/cage_0");
+    OpenThePetsTab(game);
     ASSERT_TRUE(WaitToSee(game, "shop/feed_0"));
     game.Wait(1.5f);
     EXPECT_EQ(LevelUps(game), 0) << "a total on a threshold loads at the level it had";
