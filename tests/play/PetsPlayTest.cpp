@@ -119,13 +119,6 @@ Vec2 RewardButtonPoint() {
     return Vec2{0};
 }
 
-void OpenThePetsTab(Playtest& game) {
-    game.Tap("hud/shop");
-    game.Wait(0.5f);
-    game.Tap("shop/tab_2");
-    game.Wait(0.5f);
-}
-
 TEST_F(WholeGame, ThePetsRewardButtonStopsAtItsDailyLimitAndComesBackOnTheNextDay) {
     Playtest& game = AfterTheTutorialWithFood(*this, ReturningPlayer());
     game.Set(AllAds::kAdsWatchedKey, kPastEveryCage);
