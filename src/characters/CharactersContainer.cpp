@@ -7,6 +7,7 @@
 #include "characters/CharacterPool.h"
 #include "characters/CharacterStats.h"
 #include "characters/Foreman.h"
+#include "characters/HealOnBonfireState.h"
 #include "characters/SpawnPortal.h"
 #include "combat/FightDetectionCollider.h"
 #include "combat/Golem.h"
@@ -56,10 +57,11 @@ void FaceAtOwnHeight(Character& character, Vec3 point) {
 // The selector filters: plain functions, so that walking a selection allocates nothing.
 bool IsIdle(const Character& c) { return c.Object().IsActive() && c.IsEnabled() && c.State == CharacterState::Idle; }
 bool IsLeavingThroughPortal(const Character& c) { return c.IsGoingAway() && c.State == CharacterState::OnPortal; }
-bool IsActiveRegular(const Character& c) {
-    return c.Object().IsActive() && c.IsEnableToContinueTask && !c.IsGoingAway() && !c.IsTemporary && !c.IsShop &&
-           !c.IsAborigine && c.State != CharacterState::OnPortal;
+bool IsRegular(const Character& c) {
+    return c.Object().IsActive() && !c.IsGoingAway() && !c.IsTemporary && !c.IsShop && !c.IsAborigine &&
+           c.State != CharacterState::OnPortal;
 }
+bool IsActiveRegular(const Character& c) { return IsRegular(c) && c.IsEnableToContinueTask; }
 bool IsHealable(const Character& c) {
     return c.Object().IsActive() && c.EnableToHealSpell() && c.State != CharacterState::Imprisoned;
 }
@@ -340,6 +342,16 @@ Character* CharactersContainer::GetCharacterByID(int id) const {
         if (character && character->ID() == id && character->State != CharacterState::Imprisoned) return character;
     }
     return nullptr;
+}
+
+bool CharactersContainer::HasRegularCharactersAfterHeal() const {
+    // The heal before an outing makes a regular at the bonfire whole, and so able to go.
+    const auto ableAfterHeal = [](const Character& c) {
+        const bool atTheFire = c.CurrentState() && c.CurrentState() == c.StateOf<HealOnBonfireState>();
+        return IsActiveRegular(c) || (IsRegular(c) && atTheFire && c.EnableToHealSpell());
+    };
+    return std::any_of(_characters.begin(), _characters.end(),
+                       [&](const Ref<Character>& each) { return each.Get() && ableAfterHeal(*each.Get()); });
 }
 
 void CharactersContainer::HealCharactersBeforeEvent() {

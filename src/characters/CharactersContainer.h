@@ -114,6 +114,8 @@ public:
     int GetCharactersCount(bool includeTemporary) const;
     Character* GetCharacterByID(int id) const;
     void HealCharactersBeforeEvent();
+    /// Whether a regular character could go on an outing once `HealCharactersBeforeEvent` has run.
+    bool HasRegularCharactersAfterHeal() const;
 
     // Raids, the final portal and the no-resource chatter.
     void ChangeGlobalState(InteractiveEvent state) { _state = state; }

@@ -114,8 +114,3 @@ void CageModel::PutCloudBack() {
         cloud->Object().SetParent(Object());
     }
 }
-
-void CageClickable::Click() {
-    InstanceCollection* registry = InstanceCollection::Instance;
-    if (PetOffer* offer = registry ? registry->PetOffer().Get() : nullptr) offer->OpenPetCards();
-}

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "frame/IClickable.h"
 #include "platform/scene/Component.h"
 
 class LevelPet;
@@ -71,13 +70,4 @@ private:
 
     Tween _timerTween;
     int _opened = 0;
-};
-
-/// The cage's floor as a tap target: it leads to the pets' cards in the shop, where the pet is taken and fed. The
-/// floor stays when the cage has gone.
-class CageClickable : public Component, public IClickable {
-public:
-    int Priority() const override { return 9; }
-    bool ClickableOnlyWithActiveUI() const override { return true; }
-    void Click() override;
 };

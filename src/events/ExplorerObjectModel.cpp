@@ -95,6 +95,9 @@ void ExplorerObjectModel::ShowActionMessage() {
 void ExplorerObjectModel::InitEvent() {
     if (!_accesableToExplore || !_explorer) return;
     InstanceCollection* registry = Registry();
+    // The world ignores the site while the screen is hidden for an event; a tap on its hint bubble does the same.
+    CanvasUIScreens* screen = registry ? registry->CanvasUIScreens().Get() : nullptr;
+    if (screen && screen->GetCanvasMode() == CanvasMode::HideMode) return;
     InteractiveEventsContainer* container = registry ? registry->InteractiveEventsContainer().Get() : nullptr;
     // An outing that nobody can join would never start its show nor fail: the tap is refused and the site stays open.
     if (!container || !container->CanStartInteractiveEvent(_startEventPoints, _assembleEventPoints)) return;
@@ -128,10 +131,14 @@ void ExplorerObjectModel::StartEvent() {
     if (CanvasUIScreens* screens = registry ? registry->CanvasUIScreens().Get() : nullptr) {
         screens->HideIconBlockControl();
     }
-    _nextDay = Today() + _periodDay;
-    SaveNextDay();
+    AddCounterToNextDay();
     StartRoutine(FinishAfter());
     Analytics(EventName(), "start");
+}
+
+void ExplorerObjectModel::AddCounterToNextDay() {
+    _nextDay = Today() + _periodDay;
+    SaveNextDay();
 }
 
 Routine ExplorerObjectModel::FinishAfter() {

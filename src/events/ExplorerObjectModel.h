@@ -45,6 +45,8 @@ public:
     void StartEvent();
     /// The common end, "done" or "fail".
     void FinishEventSetting(const std::string& result);
+    /// Closes the site for its period from today on, and saves the day it reopens.
+    void AddCounterToNextDay();
 
     ::Explorer* Explorer() const { return _explorer.Get(); }
     bool IsOpen() const { return _accesableToExplore; }

@@ -40,7 +40,7 @@ bool InteractiveEventsContainer::CanStartInteractiveEvent(const std::vector<Ref<
                                                           const std::vector<Ref<Point>>& assembleRunPoints) const {
     CharactersContainer* roster = Roster();
     return roster && !roster->GetStartEventPoint().empty() && !startEventPoints.empty() && !assembleRunPoints.empty() &&
-           RegularParticipants() > 0;
+           roster->HasRegularCharactersAfterHeal();
 }
 
 void InteractiveEventsContainer::ActivateInteractiveEvent(InteractiveEvent interactiveEvent,

@@ -13,6 +13,8 @@ class PopUp;
 
 /// Marks a way point of a pet.
 class PetWaytPoint : public Component {};
+/// Marks the pet's tappable body.
+class PetClickable : public Component {};
 
 /// A pet's walk between its way points: it halts when its gem offer opens, sits until the offer is collected and then
 /// walks on to another point. The first pet runs a short tutorial the first time it comes out: the camera follows

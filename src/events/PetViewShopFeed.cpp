@@ -106,8 +106,7 @@ void PetViewShopFeed::CheckLvlUp() {
     LevelPet* pet = _petViewShop ? _petViewShop->LvlPet() : nullptr;
     if (!pet || _barValue != static_cast<float>(pet->Level().GetMaxpExp())) return;
     pet->Level().LevelUp();
-    // The next level's bar fills from the remainder.
-    _barValue = 0;
+    // The bar runs on from where it stands, under the next level's maximum, to the remainder.
     UiUpdate();
 }
 

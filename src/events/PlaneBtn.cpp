@@ -1,8 +1,11 @@
 #include "events/PlaneBtn.h"
 
+#include <optional>
+
 #include "frame/PopUp.h"
 #include "platform/storage/Prefs.h"
 #include "platform/text/Localization.h"
+#include "platform/timing/DateTime.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -31,8 +34,8 @@ Routine PlaneBtn::HideButtonLater() {
 }
 
 void PlaneBtn::ClearPref() {
-    const int counter = _counter;
+    const std::optional<DateTime> stamp = DateTime::Parse(Prefs::GetString(_btnIdPref + std::string(kDateSuffix)));
     AdsLimit::ClearPref();
-    // A new day started the count again: the hint may show again too.
-    if (_counter == 0 && counter != 0) Prefs::SetInt(kHintShownKey, 0);
+    // Every new day starts the count again, and the hint may show again too.
+    if (stamp && stamp->Date() != DeviceClock::Now().Date()) Prefs::SetInt(kHintShownKey, 0);
 }

@@ -144,9 +144,9 @@ RewardGetNewChar& PutSummon(SceneObject& rules, const Face& face, RewardManager&
 OpenCloseTutor& PutHelp(SceneObject& canvas) {
     SceneObject& holder = canvas.AddChild("turbo_help");
     OpenCloseTutor& help = holder.Add<OpenCloseTutor>();
-    const WindowFace face = BuildWindowFace(holder, "turbo_help", "Main/turbo_help_title", kHelpWindow);
+    const WindowFace face = BuildWindowFace(holder, "Main/turbo_help_title", kHelpWindow);
     help.obj = face.shown;
-    face.close._onClick.Add(&help, &OpenCloseTutor::Close);
+    AddCloseButton(face.shown, "turbo_help", kHelpWindow)._onClick.Add(&help, &OpenCloseTutor::Close);
     Element(face.page, "icon", {0.5f, 1}, {0, -110}, {84, 84}).Add<Image>("🔥", 1.5f);
     Text& text = Label(Element(face.page, "text", {0.5f, 1}, {0, -236}, {380, 150}), "", 21, kPageText, false);
     text.SetWrap(true);

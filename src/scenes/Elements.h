@@ -15,6 +15,8 @@ struct Skin;
 
 /// The ink brown of text on a cream page.
 inline constexpr Color kPageText = Color::Hex(0x4A2F2A);
+/// The mark of a reward paid with a ticket.
+inline constexpr const char* kTicketMark = "🎟️";
 
 /// An element of `size` units, placed at `position` from `anchor` of its parent.
 SceneObject& Element(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);

@@ -8,6 +8,7 @@
 #include "events/CaveExplorer.h"
 #include "events/ChestRewardTable.h"
 #include "events/ExcavationExplorer.h"
+#include "events/ExploredObjectClickable.h"
 #include "events/ExploredObjectView.h"
 #include "events/ExploredSaving.h"
 #include "events/ExplorerObjectModel.h"
@@ -23,6 +24,7 @@
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
@@ -111,7 +113,7 @@ ExploredObjectView& PutSign(SceneObject& site, float lift) {
     view._counter = counter;
 
     SceneObject& hint = Element(sign, "hint", {0.5f, 0}, {0, kHintSize.y / 2 + 20}, kHintSize);
-    hint.Add<Panel>(PanelStyle::Bubble())._catchesTouches = false;
+    hint.Add<Panel>(PanelStyle::Bubble());
     Text& text = Label(Filled(hint, "text", 9), "", 18, kPageText, false);
     text.SetKey(kTapHintKey);
     hint.SetActive(false);
@@ -151,6 +153,11 @@ ExplorerObjectModel& PutSite(SceneObject& parent, const std::string& name, const
     ExploredObjectView& view = PutSign(site, signLift);
     view._touchFX = &PutEffect(site, "site motes", Vec3{0, 0.6f, 0}, false).Object();
     model._view = view;
+    // A tap on the open site's hint bubble is a tap on the site.
+    ExploredObjectClickable& relay = view._toolTip->Add<ExploredObjectClickable>();
+    view._toolTip->Add<Button>()._onClick.Add(&relay, &ExploredObjectClickable::Send);
+    view._toolTip->Add<TapTarget>("world/" + name + "_hint");
+    relay.SentToEvent.Add(&model, &ExplorerObjectModel::InitEvent);
     return model;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/Hud.h"
 
 #include <string>
+#include <vector>
 
 #include "economy/ResourcePresenter.h"
 #include "economy/ResourceStorage.h"
@@ -11,6 +12,7 @@
 #include "frame/OpenCloseSelf.h"
 #include "frame/PlayHaptic.h"
 #include "frame/SoundButtons.h"
+#include "platform/core/Content.h"
 #include "platform/input/TapTarget.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -20,12 +22,14 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/Elements.h"
 #include "scenes/Interface.h"
+#include "services/LinkTo.h"
 
 namespace {
 
 // Units from the top of the safe area to the first row, and between rows.
 constexpr float kTopMargin = 12;
 constexpr float kSide = 12;
+constexpr const char* kLinksFile = "services/links.yaml";
 constexpr float kSideButton = 56;
 // The row of the storages' counters under the territory bar, and the rows beneath it.
 constexpr float kBadgeRow = 64;
@@ -206,10 +210,31 @@ Hud PutHud(SceneObject& root) {
     return hud;
 }
 
+/// The outside links from content/services/links.yaml, in a row of buttons "settings/link_<name>".
+void PutLinks(SceneObject& page, float fromTop) {
+    const std::vector<Data>& links = Content::Load(kLinksFile).Items();
+    if (links.empty() || links.size() > 2) Content::Load(kLinksFile).Fail("the settings hold one or two links");
+    const float width = 190;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const Data& entry = links[i];
+        entry.AllowOnly({"name", "key", "link"});
+        const std::string& address = entry["link"].String();
+        if (address.rfind("https://", 0) != 0) entry["link"].Fail("a link opens over https only");
+        const float x = links.size() == 1 ? 0 : (static_cast<float>(i) - 0.5f) * (width + 16);
+        const std::string& name = entry["name"].String();
+        Button& button = TextButton(page, "link " + name, "settings/link_" + name, {0.5f, 1}, {x, fromTop}, {width, 56},
+                                    Skins::kBlue, entry["key"].String());
+        LinkTo& link = button.Object().Add<LinkTo>();
+        link._link = address;
+        link._linkName = name;
+        button._onClick.Add(&link, &LinkTo::GoTo);
+    }
+}
+
 OpenCloseSelf& PutSettings(SceneObject& root, Hud& hud) {
     SceneObject& canvas = *hud.canvas;
     SceneObject* page = nullptr;
-    OpenCloseSelf& window = BuildWindow(canvas, "settings", "Main/settings", {460, 480}, &page);
+    OpenCloseSelf& window = BuildWindow(canvas, "settings", "Main/settings", {460, 550}, &page);
     SceneObject& keeper = window.Object();
     SettingsWindow& settings = keeper.Add<SettingsWindow>();
     hud.settingsButton->_onClick.Add(&window, &OpenCloseSelf::Open);
@@ -245,6 +270,7 @@ OpenCloseSelf& PutSettings(SceneObject& root, Hud& hud) {
                             "Common/cancel");
     no._onClick.Add(&confirm, &OpenCloseSelf::Close);
 
+    PutLinks(*page, -406);
     Text& version = Label(Element(*page, "version", {0.5f, 0}, {0, 30}, {300, 24}), "", 15, kPageText, false);
     keeper.Add<VersionApp>()._text = version;
     return window;

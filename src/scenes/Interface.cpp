@@ -53,7 +53,7 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
     return {taps, banner};
 }
 
-WindowFace BuildWindowFace(SceneObject& holder, const std::string& name, const std::string& titleKey, Vec2 size) {
+WindowFace BuildWindowFace(SceneObject& holder, const std::string& titleKey, Vec2 size) {
     SceneObject& shown = holder.AddChild("window");
     shown.Add<UiRect>().Stretch();
     shown.Add<Canvas>(kWindowOrder);
@@ -76,23 +76,32 @@ WindowFace BuildWindowFace(SceneObject& holder, const std::string& name, const s
     // A window without a title key writes its own title on the ribbon.
     Text& title = Label(Filled(ribbon, "text", 8), "", 34);
     if (!titleKey.empty()) title.SetKey(titleKey);
+    return {shown, page};
+}
 
+OpenCloseSelf& BuildWindowWithoutClose(SceneObject& canvas, const std::string& name, const std::string& titleKey,
+                                       Vec2 size, SceneObject** pageOut) {
+    SceneObject& holder = canvas.AddChild(name);
+    OpenCloseSelf& window = holder.Add<OpenCloseSelf>();
+    const WindowFace face = BuildWindowFace(holder, titleKey, size);
+    window._obj = face.shown;
+    if (pageOut) *pageOut = &face.page;
+    return window;
+}
+
+Button& AddCloseButton(SceneObject& shown, const std::string& name, Vec2 size) {
     SceneObject& close = Element(shown, "close", Vec2{0.5f}, Vec2{size.x / 2 - 20, size.y / 2 - 20 - 10}, {50, 52});
     close.Add<Panel>(PanelStyle::Button(Skins::kRed, 17, true));
     close.Add<TapTarget>(name + "/close");
     Text& cross = Label(Filled(close, "x", 2), "", 30);
     cross.SetText("X");
-    return {shown, page, close.Add<Button>()};
+    return close.Add<Button>();
 }
 
 OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
-                           SceneObject** pageOut) {
-    SceneObject& holder = canvas.AddChild(name);
-    OpenCloseSelf& window = holder.Add<OpenCloseSelf>();
-    const WindowFace face = BuildWindowFace(holder, name, titleKey, size);
-    window._obj = face.shown;
-    if (pageOut) *pageOut = &face.page;
-    face.close._onClick.Add(&window, &OpenCloseSelf::Close);
+                           SceneObject** page) {
+    OpenCloseSelf& window = BuildWindowWithoutClose(canvas, name, titleKey, size, page);
+    AddCloseButton(*window._obj, name, size)._onClick.Add(&window, &OpenCloseSelf::Close);
     return window;
 }
 

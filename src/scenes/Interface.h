@@ -9,6 +9,7 @@ class Button;
 class CanvasUIScreens;
 class DialogueUI;
 class GlobalClick;
+class Button;
 class OpenCloseSelf;
 class PopUp;
 class SceneObject;
@@ -29,15 +30,19 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
 /// fill.
 OpenCloseSelf& BuildWindow(SceneObject& canvas, const std::string& name, const std::string& titleKey, Vec2 size,
                            SceneObject** page = nullptr);
+/// The same window without its close button, for one that only its own buttons close.
+OpenCloseSelf& BuildWindowWithoutClose(SceneObject& canvas, const std::string& name, const std::string& titleKey,
+                                       Vec2 size, SceneObject** page = nullptr);
+/// The red close button of a window of `size` whose shown part is `shown`, named "<name>/close", bound to nothing yet.
+Button& AddCloseButton(SceneObject& shown, const std::string& name, Vec2 size);
 
-/// The look of a modal window, hidden, under `holder`: what `BuildWindow` dresses, for a window that opens and
-/// closes by other rules.
+/// The look of a modal window, hidden, under `holder`, without its close button: what `BuildWindow` dresses, also
+/// for a window that opens and closes by other rules.
 struct WindowFace {
     SceneObject& shown;  // the window, hidden
     SceneObject& page;   // the cream page to fill
-    Button& close;       // the red close button, "<name>/close", bound to nothing
 };
-WindowFace BuildWindowFace(SceneObject& holder, const std::string& name, const std::string& titleKey, Vec2 size);
+WindowFace BuildWindowFace(SceneObject& holder, const std::string& titleKey, Vec2 size);
 
 /// A hint bubble with a pointer, hidden until shown. Only a tutorial step moves the tutorial on when it is hidden.
 PopUp& BuildPopUp(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,

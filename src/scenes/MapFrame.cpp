@@ -270,6 +270,7 @@ Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& 
     assembly.startLast.push_back(&characterWindow.loader);
     Wallet& wallet = root.AddChild("wallet").Add<Wallet>();
     PutLoot(root, map["loot"], hud, registry, wallet);
+    registry._wallet = &wallet;
     const CraftWindow craftWindow = PutCraftWindow(hud, registry);
     HandCraftWindowTo(crafts, craftWindow);
     const UpgradeWindows upgradeWindows = PutUpgradeWindows(assembly, hud, registry);
@@ -288,7 +289,6 @@ Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& 
     registry._dragPinchCamera = rig.touch;
     registry._dragPinchInput = rig.input;
     registry._loadNextLocation = &switcher;
-    registry._wallet = &wallet;
     registry._craftManager = &crafts;
     registry._characterStats = world.stats;
     RegisterColonists(colonists, registry);

@@ -140,7 +140,7 @@ OfferPanel PutOfferPanel(InstanceCollection& registry, RewardManager& rewards, F
 
     // The ticket mark of the call-a-plane reward, for a player who holds tickets.
     SceneObject& ticket = Element(*panel._btnAdButton, "ticket mark", {1, 0.5f}, {-24, 0}, {28, 28});
-    ticket.Add<Image>("🎟️", 1.5f);
+    ticket.Add<Image>(kTicketMark, 1.5f);
     ticket.SetActive(false);
     panel._ticketUi.emplace_back(&ticket);
     RewardCallAPlaneView& view = window._obj->Add<RewardCallAPlaneView>();

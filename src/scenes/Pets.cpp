@@ -7,6 +7,7 @@
 #include "events/CageModel.h"
 #include "events/LevelPet.h"
 #include "events/LvlExpTable.h"
+#include "events/PetAdsBtn.h"
 #include "events/PetAnimator.h"
 #include "events/PetMoving.h"
 #include "events/PetOffer.h"
@@ -41,17 +42,17 @@
 #include "scenes/Interface.h"
 #include "scenes/ShopWindow.h"
 #include "services/DialogCraft.h"
+#include "services/RewardManager.h"
 #include "services/Shop.h"
 
 namespace {
 
 constexpr const char* kContent = "events/pets.yaml";
 constexpr int kPetCount = 4;
-constexpr int kLowestFirstThreshold = 3;  // watched ads: the first cage asks for more than a couple
-constexpr int kTutorialAdvice = 0;        // the first pet's tutorial
-constexpr int kBridgeAdvice = 7;          // the finished bridge's
-constexpr float kCageClearRadius = 2.2f;  // metres kept free of scenery round a cage
-constexpr Vec3 kCageTapBox{2.4f, 2.4f, 2.4f};
+constexpr int kLowestFirstThreshold = 3;         // watched ads: the first cage asks for more than a couple
+constexpr int kTutorialAdvice = 0;               // the first pet's tutorial
+constexpr int kBridgeAdvice = 7;                 // the finished bridge's
+constexpr float kCageClearRadius = 2.2f;         // metres kept free of scenery round a cage
 constexpr Vec3 kDoorHinge{-0.9f, 0.24f, 1.02f};  // metres, on the cage's front left post
 constexpr float kCounterLift = 2.9f;             // metres over the cage's foot
 constexpr float kPetTapHeight = 1.6f;            // metres: a box round the pet that a thumb can hit
@@ -61,6 +62,10 @@ constexpr Vec2 kOfferSize{460, 470};
 constexpr Vec2 kCardSize{468, 150};
 constexpr float kCardGap = 12;
 constexpr int kCardPicturePixels = 192;
+constexpr Vec2 kAdsRowSize{468, 84};
+constexpr Vec2 kAdsButtonSize{300, 60};
+constexpr const char* kAdsLimitKey = "pet_btn_ads";
+constexpr const char* kAdsPlacement = "btn_pet_ads";
 
 Vec3 OnGround(Vec2 at) { return {at.x, 0, at.y}; }
 std::string PetModel(int id) { return Format("pet_{0}", id); }
@@ -109,8 +114,7 @@ std::vector<GemTable> ReadGems(const Data& list, int levels) {
 
 /// The pets' table, checked: ids 0 to 3 in order, rising cage thresholds from above 2, distinct advice ids from 1 to 9
 /// but not the bridge's, each one on the advice list.
-std::vector<PetRows> ReadPets(DialogCraft& advice) {
-    const Data& list = Content::Load(kContent)["pets"];
+std::vector<PetRows> ReadPets(const Data& list, DialogCraft& advice) {
     std::vector<PetRows> pets;
     std::set<int> advices;
     for (const Data& row : list.Items()) {
@@ -166,12 +170,7 @@ CageModel& PutCage(SceneObject& holder, const Data& place, const PetRows& rows) 
     CageModel& cage = object.Add<CageModel>();
     cage._maxAds = rows.maxAds;
 
-    SceneObject& floor = object.AddChild("floor");
-    floor.Add<ModelRenderer>("cage_floor");
-    BoxCollider& box = floor.Add<BoxCollider>(kCageTapBox, Vec3{0, kCageTapBox.y / 2, 0});
-    box.SetLayer(Layers::Index("clickable"));
-    floor.Add<TapTarget>(Format("world/cage_{0}", rows.id));
-    floor.Add<CageClickable>();
+    object.AddChild("floor").Add<ModelRenderer>("cage_floor");
 
     SceneObject& viewObject = object.AddChild("cage");
     viewObject.Add<ModelRenderer>("cage");
@@ -223,6 +222,7 @@ LevelPet& PutPet(SceneObject& holder, const Data& place, const PetRows& rows) {
     box.SetLayer(Layers::Index("clickable"));
     gems._collider = box;
     pet.Add<TapTarget>(Format("world/pet_{0}", rows.id));
+    pet.Add<PetClickable>();
 
     PetMoving& moving = pet.Add<PetMoving>();
     moving._id = rows.id;
@@ -247,9 +247,11 @@ LevelPet& PutPet(SceneObject& holder, const Data& place, const PetRows& rows) {
 
 PetOffer& PutOffer(SceneObject& canvas) {
     SceneObject* page = nullptr;
-    OpenCloseSelf& window = BuildWindow(canvas, "pet_offer", "Windows/Pet_title", kOfferSize, &page);
+    OpenCloseSelf& window = BuildWindowWithoutClose(canvas, "pet_offer", "Windows/Pet_title", kOfferSize, &page);
     PetOffer& offer = window.Object().Add<PetOffer>();
     offer._openCloseSelf = window;
+    // However the offer is closed, it leads to the pets' cards.
+    AddCloseButton(*window._obj, "pet_offer", kOfferSize)._onClick.Add(&offer, &PetOffer::Close);
     SceneObject& badge = Element(*page, "badge", {0.5f, 1}, {0, -120}, {150, 150});
     PanelStyle disc = Gradient(Color::Hex(0x9BE84A), Color::Hex(0x2F8426), 75);
     disc.outline = 3;
@@ -358,6 +360,46 @@ PetViewShop& PutCard(SceneObject& tab, int row, CageModel& cage) {
     return view;
 }
 
+/// The row over the pets' cards whose button pays a reward that only counts, up to `limit` a day; the overlay that
+/// covers it once the day's are spent.
+void PutAdsButton(SceneObject& tab, RewardManager& rewards, const Data& data) {
+    data.AllowOnly({"limit"});
+    SceneObject& row = Element(tab, "reward row", {0.5f, 1}, {0, -kAdsRowSize.y / 2}, kAdsRowSize);
+    PanelStyle face = Gradient(Color::Hex(0xFFF4D2), Color::Hex(0xFFE2A0), 18);
+    face.outline = 2;
+    face.outlineColor = Color::Hex(0xE3C99B);
+    row.Add<Panel>(face);
+    SceneObject& tile = Element(row, "tile", {0, 0.5f}, {12 + 34, 0}, {68, 68});
+    tile.Add<Panel>(Gradient(Color::Hex(0x9BE84A), Color::Hex(0x4FBB2E), 34));
+    Filled(tile, "icon", 12).Add<Image>("🐾", 1.5f);
+    Label(Element(tile, "plus", {1, 0}, {-6, 10}, {44, 24}), "+1", 20);
+
+    SceneObject& object = Element(row, "button", {1, 0.5f}, {-14 - kAdsButtonSize.x / 2, 0}, kAdsButtonSize);
+    object.Add<Panel>(PanelStyle::Button(Skins::kGreen, 18, true));
+    object.Add<TapTarget>("shop/pet_ads");
+    Text& label = Label(Filled(object, "text", 8), "", 20);
+    label.SetWrap(true);
+    PetAdsBtn& limit = row.Add<PetAdsBtn>();
+    limit._btnIdPref = kAdsLimitKey;
+    limit._limitWatch = data["limit"].Int();
+    if (limit._limitWatch < 1) data["limit"].Fail("the day allows one reward at least");
+    limit._txt = label;
+    object.Add<Button>()._onClick.Bind(limit, [&rewards, &limit] {
+        rewards.SetRewardType(RewardManager::kCountOnly);
+        rewards.ShowRewardedAd(kAdsPlacement);
+        limit.AddToCounter();
+    });
+
+    // Over the button, and catching its touches, until a later day.
+    SceneObject& overlay = Element(row, "spent", {1, 0.5f}, {-14 - kAdsButtonSize.x / 2, 0}, kAdsButtonSize);
+    overlay.Add<Panel>(PanelStyle::Button(Skins::kDisabled, 18, true));
+    Text& spent = Label(Filled(overlay, "text", 8), "", 18);
+    spent.SetWrap(true);
+    spent.SetKey("Shop/Pet_ads_limit");
+    overlay.SetActive(false);
+    limit._operLapWindow = overlay;
+}
+
 }  // namespace
 
 void KeepCagesClear(const Data& pets, Footprints& footprints) {
@@ -368,7 +410,9 @@ void KeepCagesClear(const Data& pets, Footprints& footprints) {
 
 void PutPets(SceneObject& root, const Data& pets, const Hud& hud, const ShopWindow& shop,
              InstanceCollection& registry) {
-    const std::vector<PetRows> rows = ReadPets(*registry.DialogCraft());
+    const Data& table = Content::Load(kContent);
+    table.AllowOnly({"pets", "rewardButton"});
+    const std::vector<PetRows> rows = ReadPets(table["pets"], *registry.DialogCraft());
     if (static_cast<int>(pets.Items().size()) != kPetCount) pets.Fail("a cage for each of the four pets");
     SceneObject& holder = root.AddChild("pets");
     std::vector<CageModel*> cages;
@@ -380,6 +424,7 @@ void PutPets(SceneObject& root, const Data& pets, const Hud& hud, const ShopWind
         cage._pet = PutPet(holder, place, rows[id]);
         cages.push_back(&cage);
     }
+    PutAdsButton(shop.petsContent, *root.FindInChildren<RewardManager>(true), table["rewardButton"]);
     PutPetCards(shop.petsContent, cages);
     PetOffer& offer = PutOffer(*hud.canvas);
     offer._shopWindow = &shop.window;

@@ -15,9 +15,10 @@ struct ShopWindow;
 void KeepCagesClear(const Data& pets, Footprints& footprints);
 
 /// The pets of a map, from its "pets" section and content/events/pets.yaml: each pet's cage with its count of watched
-/// ads, its door, fireworks and cloud, and the floor "world/cage_<id>" that leads to the pets' cards; the pet itself
+/// ads, its door, fireworks and cloud; the pet itself
 /// ("world/pet_<id>"), hidden until its cage opens, with its level table, gem offer, walk, clips and tooltip; its way
-/// points; the pet offer pop-up "pet_offer"; and the pets' cards on the shop's pets tab. Put it after the frame, the
+/// points; the pet offer pop-up "pet_offer"; and on the shop's pets tab the reward button "shop/pet_ads", whose uses
+/// count towards the cages up to a daily limit, over the pets' cards. Put it after the frame, the
 /// advice pop-up, whose list must hold every pet's advice, and the shop.
 void PutPets(SceneObject& root, const Data& pets, const Hud& hud, const ShopWindow& shop, InstanceCollection& registry);
 

@@ -25,6 +25,7 @@
 #include "services/OfflineReward.h"
 #include "services/OfflneUIScreen.h"
 #include "services/RewardManager.h"
+#include "services/RewarderForNewWorld.h"
 
 namespace {
 
@@ -179,4 +180,8 @@ void PutReturn(SceneAssembly& assembly, const Hud& hud, InstanceCollection& regi
     registry._offlineReward = offline;
     // After the storages, the buffs and the crafts have read the save.
     assembly.startLast.push_back(&offline);
+    // The new world's gift opens its window after the offline check has cleared the open-window flag.
+    if (RewarderForNewWorld* gift = assembly.root.FindInChildren<RewarderForNewWorld>(true)) {
+        assembly.startLast.push_back(gift);
+    }
 }

@@ -32,9 +32,10 @@ void PutGift(SceneObject& row, const std::string& name, const std::string& icon,
 
 void PutNewWorldGift(SceneObject& root, SceneObject& canvas) {
     SceneObject* page = nullptr;
-    OpenCloseSelf& window = BuildWindow(canvas, "new_world", "Main/new_world_title", kGiftWindow, &page);
+    // The gift is only claimed: its window has no close button.
+    OpenCloseSelf& window = BuildWindowWithoutClose(canvas, "new_world", "Main/new_world_title", kGiftWindow, &page);
     RewarderForNewWorld& rewarder = root.AddChild("new world gift").Add<RewarderForNewWorld>();
-    rewarder._rewardWindow = window._obj;
+    rewarder._rewardWindow = window;
     Text& text = Label(Element(*page, "text", {0.5f, 1}, {0, -86}, {380, 60}), "", 22, kPageText, false);
     text.SetKey("Main/new_world_text");
     text.SetWrap(true);

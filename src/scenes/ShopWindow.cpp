@@ -216,8 +216,6 @@ void PutFreeFood(CardGrid& grid, const Data& data, GlobalTimer& timers, SceneObj
     Picture(card, "food_crate", "");
     CardTitle(card, "Shop/free_food");
     const CardButton buy = BuyButton(card, "shop/free_food", Skins::kGreen, "🍎");
-    // A watched ad pays for it.
-    PlayMark(buy.priceRow, {1, 0.5f}, {-20, 2}, 32);
     TimerShopItem& timer = AddTimer(timers, GlobalTimer::kFreeFood, data["minutes"].Int());
     timer._isShopTimer = true;
     CooldownFrame(card, timer);

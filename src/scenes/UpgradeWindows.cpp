@@ -13,6 +13,7 @@
 #include "economy/UnblockButtonsFood.h"
 #include "economy/UpgradeByFoodButtons.h"
 #include "economy/UpgradeFoodStatsView.h"
+#include "economy/Wallet.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
 #include "platform/core/Content.h"
@@ -27,6 +28,7 @@
 #include "scenes/Elements.h"
 #include "scenes/Hud.h"
 #include "scenes/Interface.h"
+#include "services/ButtonIconChanger.h"
 #include "services/DiscountByAds.h"
 
 namespace {
@@ -176,7 +178,17 @@ BuffBlock& PutBuffRow(SceneObject& parent, int id, bool ads) {
     return block;
 }
 
-BuffWindow& PutBuffRows(SceneObject& holder, SceneObject& page, const std::vector<BuffProperty>& table) {
+/// The discount's price mark: the row's currency icon turns to a ticket while the player holds tickets.
+ButtonIconChanger& PutDiscountMark(BuffBlock& discountRow, const Wallet& wallet) {
+    ButtonIconChanger& mark = discountRow.Object().Add<ButtonIconChanger>();
+    mark._icon = discountRow._currencyIcon;
+    mark._ticketIcon = kTicketMark;
+    mark._youTubeIcon = wallet.GetCurrencyIcon(TypeCurrency::Free);
+    return mark;
+}
+
+BuffWindow& PutBuffRows(SceneObject& holder, SceneObject& page, const std::vector<BuffProperty>& table,
+                        DiscountByAds& discount, const Wallet& wallet) {
     const float height = static_cast<float>(table.size()) * (kBuffRow.y + kBuffRowGap) - kBuffRowGap;
     SceneObject& list = Element(page, "rows", {0.5f, 1}, {0, -kRibbonSpace - height / 2}, {kBuffRow.x, height});
     Stack& column = list.Add<Stack>(Stack::Direction::Column, kBuffRowGap);
@@ -188,7 +200,9 @@ BuffWindow& PutBuffRows(SceneObject& holder, SceneObject& page, const std::vecto
     data._properties = table;
     window._buffData = data;
     // The buff-price row stands in the list before the window starts; the template's rows get the ids 1, 2, ...
-    PutBuffRow(list, static_cast<int>(table.size()), true).Object().SetActive(true);
+    BuffBlock& discountRow = PutBuffRow(list, static_cast<int>(table.size()), true);
+    discountRow.Object().SetActive(true);
+    discount._iconChanger = PutDiscountMark(discountRow, wallet);
     auto made = std::make_shared<int>(0);
     window._buffBlockTemplate = [made](SceneObject& parent) -> BuffBlock& {
         return PutBuffRow(parent, ++*made, false);
@@ -298,7 +312,7 @@ UpgradeWindows PutUpgradeWindows(SceneAssembly& assembly, Hud& hud, InstanceColl
     SceneObject* buffPage = nullptr;
     OpenCloseSelf& buffWindow = BuildWindow(*hud.canvas, "buffs", "Main/buffs_title", kBuffWindowSize, &buffPage);
     const std::vector<BuffProperty> table = ReadBuffs(Content::Load("economy/buffs.yaml"));
-    BuffWindow& rows = PutBuffRows(buffWindow.Object(), *buffPage, table);
+    BuffWindow& rows = PutBuffRows(buffWindow.Object(), *buffPage, table, discount, *registry.Wallet());
     // Before the offline earnings and the storages read the multipliers.
     assembly.startFirst.push_back(&rows);
     Button& buffButton = HudButton(root, "buffs button", "hud/buffs", {0, 1}, {12 + kSideButton.x / 2, -236},

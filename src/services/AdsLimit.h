@@ -34,9 +34,11 @@ protected:
     void OnStart() override;
     void OnDisable() override;
 
+    /// Dates the count to this moment.
+    void StampNow();
+
     int _counter = 0;
 
 private:
     std::string DateKey() const;
-    void StampNow();
 };

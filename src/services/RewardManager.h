@@ -16,6 +16,7 @@ public:
     static constexpr int kSummon = 1;
     static constexpr int kGems = 2;
     static constexpr int kCallAPlane = 3;
+    static constexpr int kCountOnly = 4;  // pays nothing beyond the count: the cages' watched ads
     static constexpr int kDoubleAchievementGems = 5;
     static constexpr int kPlaneCrate = 6;
     static constexpr int kPlaneFoodCrate = 8;

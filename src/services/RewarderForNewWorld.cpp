@@ -6,6 +6,7 @@
 #include "economy/Wallet.h"
 #include "frame/InstanceCollection.h"
 #include "frame/LoadNextLocation.h"
+#include "frame/OpenCloseSelf.h"
 #include "platform/storage/Prefs.h"
 #include "services/Shop.h"
 
@@ -18,7 +19,7 @@ int CurrentMap() { return Prefs::GetInt(LoadNextLocation::kCurrentMapKey, 0); }
 void RewarderForNewWorld::TryShowNewWorldReward() {
     const int map = CurrentMap();
     if (map > 0 && Prefs::GetInt(kRewardGivenKey, 0) < map) {
-        if (SceneObject* window = _rewardWindow) window->SetActive(true);
+        if (OpenCloseSelf* window = _rewardWindow) window->Open();
     }
 }
 
@@ -32,5 +33,5 @@ void RewarderForNewWorld::GetReward() {
     }
     if (Shop* shop = registry ? registry->Shop().Get() : nullptr) shop->SpawnDropFood(_food * multiplier);
     Prefs::SetInt(kRewardGivenKey, CurrentMap());
-    if (SceneObject* window = _rewardWindow) window->SetActive(false);
+    if (OpenCloseSelf* window = _rewardWindow) window->Close();
 }

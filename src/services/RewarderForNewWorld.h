@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+class OpenCloseSelf;
+
 /// The one-time gift on arriving in a new world: keys, gems and a crate of food, claimed from its own window.
 class RewarderForNewWorld : public Component {
 public:
@@ -11,7 +13,7 @@ public:
     static constexpr const char* kMultiplierKey = "newWoldRewardMultiplier";
 
     // Set by the scene.
-    Ref<SceneObject> _rewardWindow;
+    Ref<OpenCloseSelf> _rewardWindow;
     int _keys = 100;
     int _gems = 500;
     int _food = 100;

@@ -14,6 +14,7 @@ public:
     void SaveCurrentProgress() {}
     // Moves to the next step without saving it and shows that step's hint; comes with the tutorial.
     void DontSaveAndShowNext() {}
-    // Shows the hint of the current step; comes with the tutorial.
-    void ShowNextHint() {}
+    // Shows the hint of the current step; the hints themselves come with the tutorial. At the first rescue's step the
+    // first captive calls for help.
+    void ShowNextHint();
 };

@@ -6,8 +6,11 @@
 
 #include "UpgradeWindowsScene.h"
 #include "economy/BuffData.h"
+#include "economy/Tickets.h"
 #include "platform/clients/Analytics.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Slider.h"
+#include "services/RewardManager.h"
 
 namespace {
 
@@ -188,6 +191,24 @@ TEST_F(BuffsTest, TheBoostButtonOpensTheWindowWithTheDiscountsAdvertisementLast)
     EXPECT_EQ(list.Children().back()->Find<BuffBlock>(), &PriceRow());
     TapShown("buffs/row_7");  // asks for an advertisement that nothing pays yet
     EXPECT_EQ(PriceRow().CurrentLevel(), 0);
+}
+
+TEST_F(BuffsTest, TheDiscountsMarkIsATicketAfterAPaidLevelWhileThePlayerHoldsTickets) {
+    Root().AddChild("rewards").Add<RewardManager>();
+    Build();
+    RunFor(0.5f);
+    TapShown("hud/buffs");
+    RunFor(0.5f);
+    const Image& mark = *PriceRow()._currencyIcon;
+    EXPECT_EQ(mark._emoji, "🎬");
+    Tickets::Add(2);
+    TapShown("buffs/row_7");
+    EXPECT_EQ(PriceRow().CurrentLevel(), 1);
+    EXPECT_EQ(mark._emoji, kTicketMark);
+    Tickets::Add(-2);
+    TapShown("buffs/row_7");
+    EXPECT_EQ(PriceRow().CurrentLevel(), 2);
+    EXPECT_EQ(mark._emoji, "🎬") << "no ticket left: the watch-a-video mark";
 }
 
 }  // namespace

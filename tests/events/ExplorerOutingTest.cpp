@@ -11,6 +11,7 @@
 #include "characters/CharactersContainer.h"
 #include "characters/FightState.h"
 #include "characters/HealOnBonfireState.h"
+#include "characters/IdleState.h"
 #include "combat/GuardBaseState.h"
 #include "economy/CollectableResource.h"
 #include "events/CaveExplorer.h"
@@ -236,8 +237,7 @@ TEST_F(ExplorerOuting, TheBandGathersRunsTheShowAndGoesBackToWork) {
 TEST_F(ExplorerOuting, ATapWhenNobodyCanGoIsRefusedAndChangesNothing) {
     MakeCave();
     Adopt(1);
-    workers[0]->GoHealing();  // the only worker is at the fire
-    ASSERT_EQ(workers[0]->State, CharacterState::HealingOnBoneFire);
+    workers[0]->IsTemporary = true;  // the only one is a summoned helper, who never goes on outings
     site->Click();
     EXPECT_TRUE(site->IsOpen());
     EXPECT_TRUE(collider->IsEnabled());
@@ -245,7 +245,24 @@ TEST_F(ExplorerOuting, ATapWhenNobodyCanGoIsRefusedAndChangesNothing) {
     EXPECT_EQ(screens->GetCanvasMode(), CanvasMode::NormalMode);
     EXPECT_FALSE(container->IsRunning());
     EXPECT_TRUE(OutingSteps().empty());
-    EXPECT_TRUE(Is<HealOnBonfireState>(*workers[0]));
+    EXPECT_TRUE(Is<IdleState>(*workers[0]));
+}
+
+TEST_F(ExplorerOuting, TheWholeBandAtTheBonfireIsHealedAndGoes) {
+    CaveExplorer& cave = MakeCave();
+    Adopt(2);
+    for (Character* worker : workers) {
+        worker->CurrentHealth = 30;
+        worker->GoHealing();
+        ASSERT_FALSE(worker->IsEnableToContinueTask);
+    }
+    site->Click();
+    EXPECT_FALSE(site->IsOpen());
+    for (Character* worker : workers) {
+        EXPECT_TRUE(Is<CaveState>(*worker)) << worker->Object().Name();
+        EXPECT_EQ(worker->CurrentHealth, worker->DefaultHealth);
+    }
+    EXPECT_TRUE(RunUntil([&] { return cave.IsWorking(); }, 60)) << "the healed band reached the site";
 }
 
 TEST_F(ExplorerOuting, OneSentBackByAFightAsTheGroupMovesOnStillAssembles) {

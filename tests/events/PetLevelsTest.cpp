@@ -103,7 +103,12 @@ TEST_F(PetFeeding, AFullFeedFillsTheBarAndTheLevelRisesOnceReported) {
     EXPECT_EQ(BarText(), "0/100");
     feed->Feed();
     EXPECT_EQ(storage->CurrentAmount(), 150);
+    for (float passed = 0; pet->Level().CurrentLvl() == 1 && passed < 2; passed += kFrame) Step();
+    Step();
+    // The full bar of 100 now stands at half of the next level's 200, and runs down from there to the remainder.
+    EXPECT_NEAR(feed->_sliderExp->Value(), 0.5f, 0.05f);
     RunFor(1);
+    EXPECT_EQ(feed->_sliderExp->Value(), 0);
     EXPECT_EQ(pet->Level().CurrentLvl(), 2);
     EXPECT_EQ(LevelReports(), 1);
     EXPECT_EQ(BarText(), "0/200");

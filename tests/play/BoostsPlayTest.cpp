@@ -71,8 +71,13 @@ TEST_F(WholeGame, DoubleSpeedAndTheSummonRunOutAndARestartStartsTheirLengthsAgai
     game.Restart();
     EXPECT_EQ(SavedInt(game, kSpeed), 1) << "a boost does not outlast its scene";
     game.Wait(3);
-    // The watched advertisements have brought the pet offer; the player closes it.
-    if (Shows(game, "pet_offer/close")) game.Tap("pet_offer/close");
+    // The watched advertisements have brought the pet offer; the player closes it, and the shop it leads to.
+    if (Shows(game, "pet_offer/close")) {
+        game.Tap("pet_offer/close");
+        ASSERT_TRUE(WaitToSee(game, "shop/close", 1));
+        game.Tap("shop/close");
+        game.Wait(0.5f);
+    }
     game.Tap("hud/double_speed");
     game.Wait(115);
     EXPECT_EQ(SavedInt(game, kSpeed), 2);

@@ -18,6 +18,7 @@
 #include "characters/IdleState.h"
 #include "characters/UnloadingState.h"
 #include "economy/Wallet.h"
+#include "events/ExploredObjectView.h"
 #include "events/ExploredSaving.h"
 #include "events/ExplorerEventState.h"
 #include "events/ExplorerObjectModel.h"
@@ -28,6 +29,7 @@
 #include "frame/InstanceCollection.h"
 #include "platform/camera/TouchCamera.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Button.h"
 #include "services/TutorList.h"
 #include "support/WholeGame.h"
 
@@ -152,6 +154,24 @@ TEST_F(Outings, EachSiteTappedRunsItsShowAndClosesUntilItsDayComes) {
     game.Wait(3);
     for (const Site& site : kSites) EXPECT_FALSE(SiteOf(site).IsOpen()) << site.tap << " stays closed after a restart";
     EXPECT_TRUE(game.Stats().errors.empty());
+}
+
+TEST_F(Outings, TheOpenSitesHintBubbleSetsTheBandOffUnlessAnEventHidesTheScreen) {
+    Playtest& game = Island(1, 5);
+    const Site& cave = kSites[0];
+    CanvasUIScreens& screens = *InstanceCollection::Instance->CanvasUIScreens();
+    // The bubble hangs over the site, far to the west of the camp; pressed as a finger would.
+    Button& bubble = SiteOf(cave)._view->_toolTip->Get<Button>();
+    ASSERT_TRUE(bubble.Object().IsActive()) << "the open site shows its hint";
+    screens.TurnOnRaidMode();
+    bubble.Click();
+    EXPECT_TRUE(SiteOf(cave).IsOpen()) << "no outing while a raid holds the screen";
+    screens.TurnOnNormalMode();
+    game.Wait(1);
+    game.Events();
+    bubble.Click();
+    EXPECT_FALSE(SiteOf(cave).IsOpen());
+    EXPECT_EQ(Steps(game), std::vector<std::string>{"tap"});
 }
 
 TEST_F(Outings, OverSeedsAndLevelsWithEnemiesAboutEveryOutingEndsAndGivesTheColonyBack) {

@@ -1,5 +1,5 @@
 // Whole-game stories of the pets: a cage that opens once enough ads were watched, the first pet's tutorial and a
-// feed to the next level, all by touches.
+// feed to the next level, and the pets' reward button with its daily limit, all by touches.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,7 +9,10 @@
 #include "events/LevelPet.h"
 #include "events/PetMoving.h"
 #include "events/PetViewShop.h"
+#include "platform/timing/DateTime.h"
 #include "platform/timing/Time.h"
+#include "platform/ui/Ui.h"
+#include "services/AllAds.h"
 #include "services/DialogCraft.h"
 #include "services/TutorList.h"
 #include "support/WholeGame.h"
@@ -18,8 +21,10 @@ namespace {
 
 using namespace whole_game;
 
-constexpr int kAntEaterAds = 3;    // the first cage's threshold
-constexpr int kAntEaterStep = 60;  // food from level 1 to level 2
+constexpr int kAntEaterAds = 3;     // the first cage's threshold
+constexpr int kAntEaterStep = 60;   // food from level 1 to level 2
+constexpr int kRewardsADay = 5;     // the pets' reward button's daily limit
+constexpr int kPastEveryCage = 20;  // watched ads past the last cage's threshold, so that no offer opens
 
 /// Taps the advice's button until the typewriter is done and the window goes.
 bool CloseTheAdvice(Playtest& game) {
@@ -30,6 +35,13 @@ bool CloseTheAdvice(Playtest& game) {
             return !Shows(game, "advice/close");
         },
         15);
+}
+
+/// The HUD's shop button, then the pets' tab.
+void OpenThePetsTab(Playtest& game) {
+    game.Tap("hud/shop");
+    ASSERT_TRUE(WaitToSee(game, "shop/tab_2"));
+    game.Tap("shop/tab_2");
 }
 
 int LevelUps(Playtest& game) {
@@ -54,9 +66,10 @@ TEST_F(WholeGame, TheAntEaterLeavesItsCageRunsItsTutorialAndIsFedToItsSecondLeve
     game.Start();
     ASSERT_TRUE(WaitForScene(game, kFirstMap));
 
-    // The count stands at the first cage's threshold: its offer opens and leads to the pets' cards.
+    // The count stands at the first cage's threshold: its offer opens, and even its red X leads to the pets' cards
+    // (the golem's story in the shop takes its button).
     ASSERT_TRUE(WaitToSee(game, "pet_offer/shop"));
-    game.Tap("pet_offer/shop");
+    game.Tap("pet_offer/close");
     ASSERT_TRUE(WaitToSee(game, "shop/pet_0"));
     game.Tap("shop/pet_0");
     EXPECT_EQ(SavedInt(game, PetViewShop::TakenKey(0)), 1);
@@ -74,9 +87,9 @@ TEST_F(WholeGame, TheAntEaterLeavesItsCageRunsItsTutorialAndIsFedToItsSecondLeve
     EXPECT_EQ(SavedInt(game, DialogCraft::ShownKey(1)), 1);
     EXPECT_EQ(Time::Scale(), 1);
 
-    // The cage's floor leads back to the card, where one feed fills the first bar.
+    // The shop's pets tab leads back to the card, where one feed fills the first bar.
     game.Events();
-    game.Tap("world/cage_0");
+    OpenThePetsTab(game);
     ASSERT_TRUE(WaitToSee(game, "shop/feed_0"));
     game.Tap("shop/feed_0");
     game.Wait(1.5f);
@@ -91,10 +104,56 @@ TEST_F(WholeGame, TheAntEaterLeavesItsCageRunsItsTutorialAndIsFedToItsSecondLeve
     ASSERT_TRUE(WaitForScene(game, kFirstMap));
     game.Wait(3);
     EXPECT_FALSE(Shows(game, "pet_offer/shop"));
-    game.Tap("world/cage_0");
+    OpenThePetsTab(game);
     ASSERT_TRUE(WaitToSee(game, "shop/feed_0"));
     game.Wait(1.5f);
     EXPECT_EQ(LevelUps(game), 0) << "a total on a threshold loads at the level it had";
+}
+
+/// Where the pets' reward button is on the screen, whatever covers it.
+Vec2 RewardButtonPoint() {
+    for (const Ui::Target& target : Ui::Targets()) {
+        if (target.name == "shop/pet_ads") return target.point;
+    }
+    ADD_FAILURE() << "the pets' reward button is not shown";
+    return Vec2{0};
+}
+
+TEST_F(WholeGame, ThePetsRewardButtonStopsAtItsDailyLimitAndComesBackOnTheNextDay) {
+    Playtest& game = AfterTheTutorialWithFood(*this, ReturningPlayer());
+    game.Set(AllAds::kAdsWatchedKey, kPastEveryCage);
+    const DateTime evening = *DateTime::Parse("2026-03-05 21:00:00");
+    game.SetClock(evening);
+    game.Start();
+    ASSERT_TRUE(WaitForScene(game, kFirstMap));
+    game.Wait(2);
+    OpenThePetsTab(game);
+    ASSERT_TRUE(WaitToSee(game, "shop/pet_ads", 1));
+    for (int i = 0; i < kRewardsADay; ++i) {
+        game.Tap("shop/pet_ads");
+        game.Wait(0.2f);
+    }
+    EXPECT_EQ(SavedInt(game, AllAds::kAdsWatchedKey), kPastEveryCage + kRewardsADay);
+
+    // The day's rewards are spent: the cover takes the touch, and still does after a restart on the same day.
+    game.Tap(RewardButtonPoint());
+    EXPECT_EQ(SavedInt(game, AllAds::kAdsWatchedKey), kPastEveryCage + kRewardsADay);
+    game.Tap("shop/close");
+    game.Restart();
+    ASSERT_TRUE(WaitForScene(game, kFirstMap));
+    game.Wait(2);
+    OpenThePetsTab(game);
+    game.Tap(RewardButtonPoint());
+    EXPECT_EQ(SavedInt(game, AllAds::kAdsWatchedKey), kPastEveryCage + kRewardsADay);
+
+    // Past midnight the tab, opened again, pays once more.
+    game.Tap("shop/close");
+    game.SetClock(evening.AddHours(4));
+    game.Wait(1);
+    OpenThePetsTab(game);
+    game.Tap("shop/pet_ads");
+    EXPECT_EQ(SavedInt(game, AllAds::kAdsWatchedKey), kPastEveryCage + kRewardsADay + 1);
+    EXPECT_TRUE(game.Stats().errors.empty());
 }
 
 }  // namespace

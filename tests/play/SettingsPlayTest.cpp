@@ -1,11 +1,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "characters/CharactersContainer.h"
+#include "platform/clients/Analytics.h"
+#include "platform/host/Device.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "playtest/Playtest.h"
@@ -61,6 +64,28 @@ TEST_F(SettingsPlay, ThePlayerTurnsTheSoundOffAndLaterResetsTheGameAfterBeingAsk
     _game->Wait(0.5f);
     EXPECT_EQ(Key("TUTORIAL_DONE"), -1);
     EXPECT_EQ(Scenes::CurrentIndex(), 0) << "back to the loading scene";
+}
+
+TEST_F(SettingsPlay, TheLinksUnderTheSettingsOpenTheirHttpsAddressesAndAreReported) {
+    std::vector<std::string> opened;
+    Device::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    _game->Set("TUTORIAL_DONE", 1);
+    _game->Set(CharactersContainer::kIsLevelFirstSpawnKey, 1);
+    _game->Start("map_1");
+    _game->Wait(1);
+    _game->Events();
+    _game->Tap("hud/settings");
+    _game->Wait(1);
+    _game->Tap("settings/link_privacy");
+    _game->Tap("settings/link_community");
+    Device::SetUrlOpener({});
+    ASSERT_EQ(opened.size(), 2u);
+    for (const std::string& url : opened) EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+    std::vector<std::string> reported;
+    for (const AnalyticsEvent& event : _game->Events()) {
+        if (event.name == "went_through_link") reported.push_back(std::get<std::string>(event.params.at("link_name")));
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"privacy", "community"}));
 }
 
 }  // namespace

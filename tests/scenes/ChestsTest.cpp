@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/CharacterClickable.h"
+#include "combat/TowerAttackable.h"
 #include "economy/DroppedEnergy.h"
 #include "economy/DroppedGem.h"
 #include "economy/TypeCurrency.h"
@@ -153,7 +154,15 @@ protected:
 
 TEST_F(IslandDailyChest, ThePlaneDropsTheChestWhichATapOpensOnceAndTheFirstOneHints) {
     EXPECT_FALSE(daily->Object().IsActive());
+    // The tutorial's hint over the crystal, up when the plane comes, goes 5 s into the flight.
+    PopUp& crystalHint = *plane->_crystalPopUp;
+    ASSERT_EQ(crystalHint.Object().Parent()->Parent(), &registry->TowerCrystal()->Object());
+    crystalHint.Show("");
     plane->Call();
+    RunFor(4.5f);
+    EXPECT_TRUE(crystalHint.Object().IsActiveSelf());
+    RunFor(1);
+    EXPECT_FALSE(crystalHint.Object().IsActiveSelf());
     ASSERT_TRUE(RunUntil([&] { return daily->Object().IsActive(); }, 20)) << "the plane lets the chest go";
     const float dropHeight = daily->Object().Position().y;
     EXPECT_GT(dropHeight, 5.f) << "from the plane";

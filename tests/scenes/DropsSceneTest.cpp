@@ -27,6 +27,7 @@
 #include "platform/timing/DateTime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
 #include "services/AllAds.h"
 #include "services/CountAdsBonus.h"
 #include "services/DiscountByAds.h"
@@ -230,6 +231,12 @@ TEST_F(DropsOnTheIsland, ThePlaneButtonTellsItsLimitOnceThenGoesUntilTheNextDay)
     limit.ClearPref();
     EXPECT_EQ(limit.Counter(), 0);
     EXPECT_EQ(Prefs::GetInt(PlaneBtn::kHintShownKey), 0);
+
+    // A day with no plane called: the hint, kept by a change of map, is cleared on the next day all the same.
+    Prefs::SetInt(PlaneBtn::kHintShownKey, 1);
+    now = *DateTime::Parse("2026-03-12 08:00:00");
+    limit.ClearPref();
+    EXPECT_EQ(Prefs::GetInt(PlaneBtn::kHintShownKey), 0);
     DeviceClock::SetSource({});
 }
 
@@ -238,7 +245,11 @@ TEST_F(DropsOnTheIsland, TheNewWorldGiftPaysOnceEvenWhenItsMultiplierWasWrittenB
     Prefs::SetInt(RewarderForNewWorld::kMultiplierKey, 0);  // as the location change leaves it
     LoadColony();
     RewarderForNewWorld& gift = *Scenes::FindAll<RewarderForNewWorld>(true).at(0);
-    ASSERT_TRUE(gift._rewardWindow->IsActiveSelf());
+    ASSERT_TRUE(gift._rewardWindow->IsWindowOpen());
+    EXPECT_EQ(Prefs::GetInt(OpenCloseSelf::kUiIsOpenKey), 1) << "a window: the world keeps still behind it";
+    Ui::LayOut();
+    for (const Ui::Target& target : Ui::Targets())
+        EXPECT_NE(target.name, "new_world/close") << "claimed, not dismissed";
     Wallet& wallet = *Registry().Wallet();
     const int keys = wallet.GetAmount(TypeCurrency::Keys);
     const int gems = wallet.GetAmount(TypeCurrency::Gems);
@@ -246,9 +257,11 @@ TEST_F(DropsOnTheIsland, TheNewWorldGiftPaysOnceEvenWhenItsMultiplierWasWrittenB
     EXPECT_EQ(wallet.GetAmount(TypeCurrency::Keys), keys + 100);
     EXPECT_EQ(wallet.GetAmount(TypeCurrency::Gems), gems + 500);
     EXPECT_EQ(Prefs::GetInt(RewarderForNewWorld::kRewardGivenKey), 2);
-    EXPECT_FALSE(gift._rewardWindow->IsActiveSelf());
+    EXPECT_FALSE(gift._rewardWindow->IsWindowOpen());
+    RunFor(1);
+    EXPECT_EQ(Prefs::GetInt(OpenCloseSelf::kUiIsOpenKey), 0);
     gift.TryShowNewWorldReward();
-    EXPECT_FALSE(gift._rewardWindow->IsActiveSelf()) << "claimed for this map";
+    EXPECT_FALSE(gift._rewardWindow->IsWindowOpen()) << "claimed for this map";
 }
 
 class CountAdsBonusTest : public EngineTest {};

@@ -22,6 +22,7 @@
 #include "events/SavingCharactersContainer.h"
 #include "frame/CameraController.h"
 #include "frame/CanvasUIScreens.h"
+#include "frame/DialogueUI.h"
 #include "frame/EventManager.h"
 #include "frame/InstanceCollection.h"
 #include "platform/core/Content.h"
@@ -30,6 +31,8 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Text.h"
 #include "services/TutorList.h"
 #include "support/GameSceneTest.h"
 
@@ -153,6 +156,17 @@ TEST_F(IslandRescue, ThreePrisonsHoldTheirCaptivesWithTheirGuardsOutsideTheFullZ
     // The creatures' mesh leaves the first prison's opening out.
     const Vec3 gate = Prison(0).NotWalkableZone()->Position();
     EXPECT_FALSE(wander->Nearest(gate, 0.5f).has_value());
+}
+
+TEST_F(IslandRescue, TheTutorialsRescueHintHasTheFirstCaptiveCallForHelp) {
+    TutorList& tutorial = Root().AddChild("tutorial").Add<TutorList>();
+    Prefs::SetInt(TutorList::kCurrentStepKey, SavingCharacterHandler::kTutorialRescueStep);
+    tutorial.ShowNextHint();
+    RunFor(0.2f);
+    const DialogueUI& bubble = *Prison(0)._character->Dialogue();
+    EXPECT_TRUE(bubble.IsActive());
+    EXPECT_EQ(bubble._text->Value(), Localization::Get("Phrases/charRescue_tutor"));
+    for (int slot : {1, 2}) EXPECT_FALSE(Prison(slot)._character->Dialogue()->IsActive()) << slot;
 }
 
 TEST_F(IslandRescue, TheFirstRescueFreesTheCaptiveAndGivesTheColonyBack) {

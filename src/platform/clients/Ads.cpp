@@ -49,8 +49,9 @@ namespace Ads {
 
 void Initialize(const std::string& serviceKey) {
     Service& service = TheService();
-    // The key is a setting of the build; it is not logged.
-    if (serviceKey.empty()) Log::Warning("The ad service is started without a service key");
+    // The key is a setting of the build and is never logged. The local service needs none, so a game without one is
+    // as it should be and nothing is said of it: no ad is ever shown.
+    (void)serviceKey;
     service.initialized = true;
 }
 

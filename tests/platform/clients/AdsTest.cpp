@@ -43,6 +43,15 @@ TEST_F(AdService, AServiceThatWasNotStartedFailsItsLoads) {
     EXPECT_FALSE(Ads::IsLoaded(AdUnitKind::Interstitial, "inter-1"));
 }
 
+TEST_F(AdService, AGameWithoutAServiceKeyStartsItQuietly) {
+    // The local service needs no key: a start without one is no fault to warn of at every scene.
+    Ads::Reset();
+    testing::internal::CaptureStderr();
+    Ads::Initialize("");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(Ads::IsInitialized());
+}
+
 TEST(Ads, TheRetryWaitDoublesUpToSixtyFourSeconds) {
     const float expected[] = {1, 2, 4, 8, 16, 32, 64, 64, 64};
     for (int failures = 0; failures < 9; ++failures) EXPECT_EQ(Ads::RetryDelay(failures), expected[failures]);
