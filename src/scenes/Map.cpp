@@ -36,6 +36,7 @@
 #include "scenes/ShopWindow.h"
 #include "scenes/Stations.h"
 #include "scenes/Towers.h"
+#include "scenes/Tutorial.h"
 #include "services/GlobalTimer.h"
 
 namespace {
@@ -209,4 +210,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutStations(root, map["stations"], crafts, timers, chests, registry);
     PutPets(root, map["pets"], hud, shop, registry);
     PutRescues(root, map["rescues"], map["zone"], map["territory"], map["colonists"]["raidPoints"], registry);
+    PointTutorialAtLaterButtons(hud, *registry.TutorList);
 }

@@ -1,0 +1,195 @@
+#include "scenes/Tutorial.h"
+
+#include <string>
+#include <string_view>
+
+#include "economy/ResourcePresenter.h"
+#include "economy/UpgradeByFoodButtons.h"
+#include "economy/UpgradeFoodStatsView.h"
+#include "frame/InstanceCollection.h"
+#include "frame/OpenCloseSelf.h"
+#include "frame/PopUp.h"
+#include "platform/input/TapTarget.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/CraftWindow.h"
+#include "scenes/Elements.h"
+#include "scenes/Hud.h"
+#include "scenes/UpgradeWindows.h"
+#include "services/BtnAchiveVisible.h"
+#include "services/CloseCurrentHint.h"
+#include "services/DisableRedDot.h"
+#include "services/PopUpClickable.h"
+#include "services/TutorList.h"
+
+namespace {
+
+/// Where a hint stands from the button it points at.
+enum class Side { Above, Below, Right, Left };
+
+// Units: the finger's size and its gap to the button, the gap between the finger and the bubble.
+constexpr float kFinger = 44;
+constexpr float kFingerGap = 4;
+constexpr float kBubbleGap = 2;
+constexpr Vec2 kBubble{250, 84};
+constexpr Vec2 kWideBubble{300, 84};
+
+// The HUD buttons of the boosts and the achievements, which other parts of the map put up; the tutorial finds them by
+// their tap names and points at them from the side that faces the middle of the screen.
+constexpr std::string_view kDoubleSpeedButton = "hud/double_speed";
+constexpr std::string_view kSummonButton = "hud/summon";
+constexpr std::string_view kAchievementsButton = "hud/achievements";
+constexpr Side kBoostsHintSide = Side::Right;
+constexpr Side kAchievementsHintSide = Side::Above;
+
+struct Placement {
+    Vec2 anchor;         // on the button
+    Vec2 fingerAt;       // from the anchor
+    const char* finger;  // pointing at the button
+    Vec2 bubbleAt;       // the bubble's centre from the anchor, before the shift
+};
+
+Placement PlacementOf(Side side, Vec2 bubble) {
+    const float finger = kFingerGap + kFinger / 2;
+    const float beyond = kFingerGap + kFinger + kBubbleGap;
+    switch (side) {
+        case Side::Above: return {{0.5f, 1}, {0, finger}, "👇", {0, beyond + bubble.y / 2}};
+        case Side::Below: return {{0.5f, 0}, {0, -finger}, "👆", {0, -beyond - bubble.y / 2}};
+        case Side::Right: return {{1, 0.5f}, {finger, 0}, "👈", {beyond + bubble.x / 2, 0}};
+        case Side::Left: break;
+    }
+    return {{0, 0.5f}, {-finger, 0}, "👉", {-beyond - bubble.x / 2, 0}};
+}
+
+/// A hint on `button`: a finger at it and, beyond the finger, a bubble of `size` moved by `shift` along the button's
+/// edge so that it stays on the screen. Hidden until the tutorial shows it. Only a step of the tutorial moves it on.
+PopUp& PutHint(SceneObject& button, const std::string& name, Side side, Vec2 size, float shift, bool isTutorialStep) {
+    const Placement place = PlacementOf(side, size);
+    SceneObject& hint = Element(button, name, place.anchor, Vec2{0}, Vec2{0});
+    PopUp& popUp = hint.Add<PopUp>();
+    popUp._noTutor = !isTutorialStep;
+    if (const TapTarget* target = button.Find<TapTarget>()) hint.Add<TapHint>(target->_name);
+    Element(hint, "finger", Vec2{0.5f}, place.fingerAt, Vec2{kFinger}).Add<Image>(place.finger, 2);
+    const bool alongX = side == Side::Above || side == Side::Below;
+    const Vec2 at = place.bubbleAt + (alongX ? Vec2{shift, 0} : Vec2{0, shift});
+    SceneObject& bubble = Element(hint, "bubble", Vec2{0.5f}, at, size);
+    PanelStyle style = PanelStyle::Bubble();
+    style.tail = 0;  // the finger points
+    bubble.Add<Panel>(style)._catchesTouches = false;
+    Text& text = Label(Filled(bubble, "text", 10), "", 19, kPageText, false);
+    text.SetWrap(true);
+    popUp._text = text;
+    hint.SetActive(false);
+    return popUp;
+}
+
+/// A finger alone, without words.
+PopUp& PutPointer(SceneObject& button, const std::string& name, Side side) {
+    const Placement place = PlacementOf(side, Vec2{0});
+    SceneObject& hint = Element(button, name, place.anchor, Vec2{0}, Vec2{0});
+    PopUp& popUp = hint.Add<PopUp>();
+    popUp._noTutor = true;
+    if (const TapTarget* target = button.Find<TapTarget>()) hint.Add<TapHint>(target->_name);
+    Element(hint, "finger", Vec2{0.5f}, place.fingerAt, Vec2{kFinger}).Add<Image>(place.finger, 2);
+    hint.SetActive(false);
+    return popUp;
+}
+
+/// A hint that the button it sits on closes: the button does its own work first, then closes the hint, which shows
+/// the next step unsaved. Binding the bubble's hide straight to the button would move the tutorial on from a bubble
+/// that is not shown.
+PopUp& PutButtonHint(Button& button, const std::string& name, Side side, Vec2 size, float shift) {
+    PopUp& popUp = PutHint(button.Object(), name, side, size, shift, true);
+    popUp._needToSave = false;
+    CloseCurrentHint& closer = button.Object().Add<CloseCurrentHint>();
+    closer._popUp = popUp;
+    button._onClick.Add(&closer, &CloseCurrentHint::Close);
+    return popUp;
+}
+
+/// A shown button of the HUD by its tap name, or none.
+Button* HudButtonNamed(const Hud& hud, std::string_view target) {
+    for (TapTarget* named : hud.canvas->FindAllInChildren<TapTarget>(true)) {
+        if (named->_name == target) return named->Object().Find<Button>();
+    }
+    return nullptr;
+}
+
+/// A boost's hint: its button sets its reward and pays it, then closes the hint and shows the next step, saved.
+Ref<PopUp> PutBoostHint(const Hud& hud, std::string_view target, const std::string& name) {
+    Button* button = HudButtonNamed(hud, target);
+    if (!button) return {};
+    PopUp& popUp = PutHint(button->Object(), name, kBoostsHintSide, kBubble, 0, true);
+    CloseCurrentHint& closer = button->Object().Add<CloseCurrentHint>();
+    closer._popUp = popUp;
+    button->_onClick.Add(&closer, &CloseCurrentHint::ShowNextFromX2AndSummon);
+    return popUp;
+}
+
+/// The last hint, on the achievements button, which the tutorial reveals: opening the achievements closes it through
+/// the button's red dot, and so does a touch on the hint.
+void PutAchievementsHint(const Hud& hud, TutorList& tutorial) {
+    Button* button = HudButtonNamed(hud, kAchievementsButton);
+    if (!button) return;
+    PopUp& popUp = PutHint(button->Object(), "tutorial hint", kAchievementsHintSide, kBubble, -70, false);
+    tutorial._achiveBtnHint = popUp;
+    tutorial._achiveBtnVisible = button->Object().FindInParents<BtnAchiveVisible>();
+    if (DisableRedDot* dot = button->Object().FindInParents<DisableRedDot>()) dot->_popUp = popUp;
+    button->Object().Add<PopUpClickable>()._hintObect = popUp.Object();
+}
+
+void PutUpgradeHints(TutorList& tutorial, const UpgradeWindows& windows) {
+    tutorial._foodBtnHint = PutButtonHint(windows.upgradeButton, "tutorial hint", Side::Above, kBubble, 70);
+    if (UpgradeFoodStatsView* moveSpeed = windows.upgrades.MoveSpeed) {
+        if (Button* buy = moveSpeed->_button) {
+            tutorial._speedEnchanceHint = PutHint(buy->Object(), "tutorial hint", Side::Above, kBubble, 40, false);
+        }
+    }
+    // The pointer at the window's close button is made when its step comes.
+    if (SceneObject* window = windows.upgradeWindow._obj) tutorial._foodCloseBtn = window->FindDescendant("close");
+    tutorial._hintCloseFood = [](SceneObject& close) -> PopUp& {
+        return PutPointer(close, "tutorial pointer", Side::Below);
+    };
+}
+
+/// The hints along the top of the HUD: the food counter's, on a holder that shows only at the food step; the
+/// crystal's, on the badge of the light's level; the countdown's of the first rescue.
+void PutTopHints(TutorList& tutorial, const Hud& hud) {
+    SceneObject& foodCounter = hud.storageCounters.back()->Object();
+    SceneObject& holder = Element(foodCounter, "tutorial holder", Vec2{0.5f}, Vec2{0}, Vec2{0});
+    tutorial._foodStorageHint = PutHint(holder, "tutorial hint", Side::Below, kBubble, -90, false);
+    holder.SetActive(false);
+    if (SceneObject* badge = hud.root->FindDescendant("level badge")) {
+        tutorial._crystalHint = PutHint(*badge, "tutorial hint", Side::Below, kWideBubble, 120, false);
+    }
+    if (SceneObject* countdown = hud.canvas->FindDescendant("event countdown")) {
+        tutorial._gameEventsHint = PutHint(*countdown, "tutorial hint", Side::Below, kWideBubble, 0, false);
+    }
+}
+
+}  // namespace
+
+TutorList& PutTutorial(SceneAssembly& assembly, const Hud& hud, InstanceCollection& registry,
+                       const CraftWindow& craftWindow, const UpgradeWindows& upgradeWindows) {
+    SceneObject& keeper = assembly.root.AddChild("tutorial");
+    TutorList& tutorial = keeper.Add<TutorList>();
+    registry.TutorList = &tutorial;
+    // After every other start: the step shows on a map whose crafts, storages and views have all loaded.
+    assembly.startLast.push_back(&tutorial);
+
+    tutorial._craftBtnHint = PutButtonHint(craftWindow.hudButton, "tutorial hint", Side::Above, kBubble, 70);
+    // The step's block hint shows again whenever the window opens, as its blocks only hear it while it is open.
+    craftWindow.window.IsOpen.Add(&tutorial, &TutorList::RepeatBlockHint);
+    PutUpgradeHints(tutorial, upgradeWindows);
+    PutTopHints(tutorial, hud);
+    return tutorial;
+}
+
+void PointTutorialAtLaterButtons(const Hud& hud, TutorList& tutorial) {
+    tutorial._adsSpeedBtnHint = PutBoostHint(hud, kDoubleSpeedButton, "tutorial hint");
+    tutorial._adsSummonBtnHint = PutBoostHint(hud, kSummonButton, "tutorial hint");
+    PutAchievementsHint(hud, tutorial);
+}
