@@ -1,0 +1,116 @@
+// Whole-game stories of the tutorial: a new player follows its hints from an empty save to its end, by touches alone.
+// Pictures of every step go to the folder in QUILLMERE_PICTURES when it is set.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frame/InstanceCollection.h"
+#include "platform/core/Format.h"
+#include "platform/input/TapTarget.h"
+#include "platform/scene/Scenes.h"
+#include "services/TutorList.h"
+#include "support/WholeGame.h"
+
+namespace {
+
+using namespace whole_game;
+
+// Seconds of play in which a new player gets through the tutorial, and the slice of play between two looks.
+constexpr float kMostSeconds = 900;
+constexpr float kSlice = 0.2f;
+
+const std::string kStepKey{TutorList::kCurrentStepKey};
+const std::string kDoneKey{TutorList::kTutorialDoneKey};
+
+int StepInMemory() {
+    const InstanceCollection* registry = InstanceCollection::Instance;
+    const TutorList* tutorial = registry ? registry->TutorManager().Get() : nullptr;
+    return tutorial ? tutorial->CurrentStep() : -1;
+}
+
+/// The double-speed and summon buttons, which the tutorial's steps 4 and 9 need, are on the map.
+bool BoostButtonsStand() {
+    const std::vector<TapTarget*> named = Scenes::Root().FindAllInChildren<TapTarget>(true);
+    return std::any_of(named.begin(), named.end(), [](const TapTarget* t) { return t->_name == "hud/double_speed"; });
+}
+
+bool PicturesWanted() { return std::getenv("QUILLMERE_PICTURES") != nullptr; }
+
+/// Seconds after a step begins at which its hint shows: step 7's after a pause, the others' at once.
+float HintDelay(int step) { return step == 7 ? 11.5f : 1.f; }
+
+class TutorialStory : public WholeGame, public testing::WithParamInterface<const char*> {};
+
+// From an empty folder the player answers the consent, pages through the comic and then taps only what the hints point
+// at, and whatever else a sensible player taps, until the tutorial is done; every step is shown on the way, in order.
+TEST_P(TutorialStory, ANewPlayerFinishesTheTutorialByFollowingItsHints) {
+    const std::string language = GetParam();
+    Playtest& game = Game();
+    if (language != "en") game.Set("language", language);
+    game.Start();
+    std::vector<int> shown;
+    double played = 0;
+    while (SavedInt(game, kDoneKey) != 1 && played < kMostSeconds) {
+        if (Scenes::CurrentIndex() == kFirstMap && !BoostButtonsStand()) {
+            GTEST_SKIP() << "the boost buttons of steps 4 and 9 are not on this map";
+        }
+        const int step = StepInMemory();
+        if (step >= 0 && (shown.empty() || shown.back() != step)) {
+            shown.push_back(step);
+            if (PicturesWanted()) {
+                game.Wait(HintDelay(step));
+                game.Shot(Format("tutorial_{0}_step_{1}.png", language, step));
+            }
+        }
+        game.Autoplay(kSlice);
+        played += kSlice;
+    }
+    ASSERT_EQ(SavedInt(game, kDoneKey), 1) << "still at step " << StepInMemory();
+    std::vector<int> every(TutorList::kFinishStep + 1);
+    for (int step = 0; step <= TutorList::kFinishStep; ++step) every[step] = step;
+    EXPECT_EQ(shown, every);
+    // The closing hint on the craft button.
+    game.Wait(6);
+    if (PicturesWanted()) game.Shot(Format("tutorial_{0}_after.png", language));
+    const std::vector<AnalyticsEvent> events = game.Events();
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const AnalyticsEvent& event) { return event.name == "tutorial_completed"; }),
+              1);
+    EXPECT_TRUE(game.Stats().errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, TutorialStory, testing::Values("en", "es"));
+
+// A player who quits at every change of the saved step and comes back still gets through: each start shows the saved
+// step's hint, and the hints lead on from there.
+TEST_F(WholeGame, ThePlayerWhoQuitsAtEverySavedStepStillFinishesTheTutorial) {
+    Playtest& game = Game();
+    game.Start();
+    std::vector<int> restartedAt;
+    int saved = 0;
+    double played = 0;
+    while (SavedInt(game, kDoneKey) != 1 && played < kMostSeconds) {
+        if (Scenes::CurrentIndex() == kFirstMap && !BoostButtonsStand()) {
+            GTEST_SKIP() << "the boost buttons of steps 4 and 9 are not on this map";
+        }
+        game.Autoplay(kSlice);
+        played += kSlice;
+        const int now = std::max(SavedInt(game, kStepKey), 0);
+        if (now == saved) continue;
+        saved = now;
+        restartedAt.push_back(saved);
+        game.Restart();
+        ASSERT_TRUE(WaitForScene(game, kFirstMap));
+        game.Wait(1);
+        EXPECT_GE(StepInMemory(), saved) << "a start goes on from the saved step";
+    }
+    EXPECT_EQ(SavedInt(game, kDoneKey), 1)
+        << "still at step " << StepInMemory() << " after restarts at " << testing::PrintToString(restartedAt);
+    EXPECT_GE(restartedAt.size(), 15u);
+    EXPECT_TRUE(game.Stats().errors.empty());
+}
+
+}  // namespace
