@@ -210,5 +210,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutStations(root, map["stations"], crafts, timers, chests, registry);
     PutPets(root, map["pets"], hud, shop, registry);
     PutRescues(root, map["rescues"], map["zone"], map["territory"], map["colonists"]["raidPoints"], registry);
-    PointTutorialAtLaterButtons(hud, *registry.TutorList);
+    FinishTheTutorial(assembly, hud, *registry.TutorList);
 }

@@ -177,8 +177,6 @@ TutorList& PutTutorial(SceneAssembly& assembly, const Hud& hud, InstanceCollecti
     SceneObject& keeper = assembly.root.AddChild("tutorial");
     TutorList& tutorial = keeper.Add<TutorList>();
     registry.TutorList = &tutorial;
-    // After every other start: the step shows on a map whose crafts, storages and views have all loaded.
-    assembly.startLast.push_back(&tutorial);
 
     tutorial._craftBtnHint = PutButtonHint(craftWindow.hudButton, "tutorial hint", Side::Above, kBubble, 70);
     // The step's block hint shows again whenever the window opens, as its blocks only hear it while it is open.
@@ -188,8 +186,10 @@ TutorList& PutTutorial(SceneAssembly& assembly, const Hud& hud, InstanceCollecti
     return tutorial;
 }
 
-void PointTutorialAtLaterButtons(const Hud& hud, TutorList& tutorial) {
+void FinishTheTutorial(SceneAssembly& assembly, const Hud& hud, TutorList& tutorial) {
     tutorial._adsSpeedBtnHint = PutBoostHint(hud, kDoubleSpeedButton, "tutorial hint");
     tutorial._adsSummonBtnHint = PutBoostHint(hud, kSummonButton, "tutorial hint");
     PutAchievementsHint(hud, tutorial);
+    // The step shows on a map whose buffs, storages, crafts, achievements and earnings of the time away have loaded.
+    assembly.startLast.push_back(&tutorial);
 }

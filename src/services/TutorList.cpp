@@ -188,6 +188,7 @@ void TutorList::PerformStep(int step) {
         case 17:
         case 19: show(_craftBtnHint); break;
         case 4:
+            if (!_adsSpeedBtnHint) return PassStep();
             show(_adsSpeedBtnHint);
             Lock(_craftBtnHint, false);
             break;
@@ -202,6 +203,7 @@ void TutorList::PerformStep(int step) {
             StartRoutine(ShowCraftHintLater(kCraftHintDelayAtStep7, {}));
             break;
         case 9:
+            if (!_adsSummonBtnHint) return PassStep();
             show(_adsSummonBtnHint);
             Lock(_craftBtnHint, false);
             break;
@@ -235,11 +237,7 @@ void TutorList::PerformStep(int step) {
             break;
         case 21:
             // A quit in the moments after the first rescue was won leaves the step here with the captive free.
-            if (FirstCaptiveFree()) {
-                SaveCurrentProgress();
-                ShowCurrentHint();
-                return;
-            }
+            if (FirstCaptiveFree()) return PassStep();
             show(_gameEventsHint);
             if (DayNightModel* clock = Registry() ? Registry()->DayNightModel().Get() : nullptr) {
                 clock->StartFirstEvent();
@@ -255,6 +253,11 @@ void TutorList::PerformStep(int step) {
         case kFinishStep: Finish(); break;
         default: break;
     }
+}
+
+void TutorList::PassStep() {
+    SaveCurrentProgress();
+    ShowCurrentHint();
 }
 
 void TutorList::Finish() {

@@ -91,6 +91,8 @@ private:
     void PerformStep(int step);
     /// The block hint of a step, when it has one.
     Event<std::string>* BlockHintOf(int step);
+    /// Saves the next step and shows it: for a step whose work is done already, or whose boost the map lacks.
+    void PassStep();
     void Finish();
     void SetStep(int step);
     Routine ShowCraftHintLater(float seconds, std::string key);

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/Wallet.h"
 #include "frame/InstanceCollection.h"
+#include "frame/LoadNextLocation.h"
 #include "platform/core/Format.h"
-#include "platform/input/TapTarget.h"
 #include "platform/scene/Scenes.h"
+#include "services/RewarderForNewWorld.h"
 #include "services/TutorList.h"
 #include "support/WholeGame.h"
 
@@ -31,12 +33,6 @@ int StepInMemory() {
     return tutorial ? tutorial->CurrentStep() : -1;
 }
 
-/// The double-speed and summon buttons, which the tutorial's steps 4 and 9 need, are on the map.
-bool BoostButtonsStand() {
-    const std::vector<TapTarget*> named = Scenes::Root().FindAllInChildren<TapTarget>(true);
-    return std::any_of(named.begin(), named.end(), [](const TapTarget* t) { return t->_name == "hud/double_speed"; });
-}
-
 bool PicturesWanted() { return std::getenv("QUILLMERE_PICTURES") != nullptr; }
 
 /// Seconds after a step begins at which its hint shows: step 7's after a pause, the others' at once.
@@ -54,9 +50,6 @@ TEST_P(TutorialStory, ANewPlayerFinishesTheTutorialByFollowingItsHints) {
     std::vector<int> shown;
     double played = 0;
     while (SavedInt(game, kDoneKey) != 1 && played < kMostSeconds) {
-        if (Scenes::CurrentIndex() == kFirstMap && !BoostButtonsStand()) {
-            GTEST_SKIP() << "the boost buttons of steps 4 and 9 are not on this map";
-        }
         const int step = StepInMemory();
         if (step >= 0 && (shown.empty() || shown.back() != step)) {
             shown.push_back(step);
@@ -93,9 +86,6 @@ TEST_F(WholeGame, ThePlayerWhoQuitsAtEverySavedStepStillFinishesTheTutorial) {
     int saved = 0;
     double played = 0;
     while (SavedInt(game, kDoneKey) != 1 && played < kMostSeconds) {
-        if (Scenes::CurrentIndex() == kFirstMap && !BoostButtonsStand()) {
-            GTEST_SKIP() << "the boost buttons of steps 4 and 9 are not on this map";
-        }
         game.Autoplay(kSlice);
         played += kSlice;
         const int now = std::max(SavedInt(game, kStepKey), 0);
@@ -111,6 +101,31 @@ TEST_F(WholeGame, ThePlayerWhoQuitsAtEverySavedStepStillFinishesTheTutorial) {
         << "still at step " << StepInMemory() << " after restarts at " << testing::PrintToString(restartedAt);
     EXPECT_GE(restartedAt.size(), 15u);
     EXPECT_TRUE(game.Stats().errors.empty());
+}
+
+// The colony left by the portal arrives in the second world, which offers its gift once: claimed by touch, it pays in
+// full although the location change wrote its multiplier back as 0.
+TEST_F(WholeGame, TheSecondWorldOffersItsGiftOnceOnArrival) {
+    Playtest& game = ReturningPlayer();
+    game.Set(kDoneKey, 1);
+    game.Set(kStepKey, TutorList::kLastStep);
+    game.Start();
+    ASSERT_TRUE(WaitForScene(game, kFirstMap));
+    game.Wait(1);
+    EXPECT_FALSE(Shows(game, "new_world/claim")) << "the first world has no gift";
+    InstanceCollection::Instance->LoadNextLocation()->FinishThisLevel();
+    ASSERT_TRUE(WaitForScene(game, kSecondMap));
+    EXPECT_EQ(SavedInt(game, RewarderForNewWorld::kMultiplierKey), 0);
+    ASSERT_TRUE(WaitToSee(game, "new_world/claim"));
+    const int gems = SavedInt(game, Wallet::kGemsKey);
+    game.Tap("new_world/claim");
+    game.Wait(1);
+    EXPECT_EQ(SavedInt(game, Wallet::kGemsKey), gems + 500);
+    EXPECT_FALSE(Shows(game, "new_world/claim"));
+    game.Restart();
+    ASSERT_TRUE(WaitForScene(game, kSecondMap));
+    game.Wait(1);
+    EXPECT_FALSE(Shows(game, "new_world/claim")) << "claimed once";
 }
 
 }  // namespace
