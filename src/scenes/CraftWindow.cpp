@@ -39,7 +39,7 @@ constexpr float kStripLeft = 132;
 constexpr float kStripHeight = 64;
 constexpr Vec2 kHudButton{114, 76};
 // The tutorial's bubble over a block's buy button, on the block's description.
-constexpr Vec2 kBlockHint{250, 56};
+constexpr Vec2 kBlockHint{250, 52};
 constexpr Color kCard = Color::Hex(0xFFFFFF);
 constexpr Color kCardLine = Color::Hex(0xE2BF86);
 constexpr Color kCooldown = Color::Hex(0xC5621A);
@@ -77,7 +77,7 @@ private:
 /// The tutorial's bubble over a regular block's buy button. Buying closes it first, which saves the next step; the
 /// craft's finish shows that step.
 void PutBlockHint(CraftBlock& block, SceneObject& buy, Button& button, CraftTargetName& naming) {
-    PopUp& popUp = BuildPopUp(buy, "tutorial hint", {0.5f, 1}, {-40, 10 + kBlockHint.y / 2}, kBlockHint, true);
+    PopUp& popUp = BuildPopUp(buy, "tutorial hint", {0.5f, 1}, {-40, 6 + kBlockHint.y / 2}, kBlockHint, true);
     naming._hint = popUp.Object().Add<TapHint>("");
     CloseCurrentHint& closer = block.Object().Add<CloseCurrentHint>();
     closer._popUp = popUp;

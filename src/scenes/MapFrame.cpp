@@ -305,7 +305,7 @@ Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& 
     craftEffects._rateUs = &rateUs;
     registry._dialogCraft = &PutAdvice(*hud.canvas);
     crafts._craftEffect = &craftEffects;
-    PutTutorial(assembly, hud, registry, craftWindow, upgradeWindows);
+    PutTutorial(assembly, registry, craftWindow, upgradeWindows);
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);

@@ -34,8 +34,10 @@ enum class Side { Above, Below, Right, Left };
 constexpr float kFinger = 44;
 constexpr float kFingerGap = 4;
 constexpr float kBubbleGap = 2;
-constexpr Vec2 kBubble{250, 84};
+constexpr Vec2 kBubble{230, 84};
 constexpr Vec2 kWideBubble{300, 84};
+// The move speed's bubble stays within its card, which the cards after it would cover.
+constexpr Vec2 kCardBubble{200, 84};
 
 // The HUD buttons of the boosts and the achievements, which other parts of the map put up; the tutorial finds them by
 // their tap names and points at them from the side that faces the middle of the screen.
@@ -134,7 +136,8 @@ Ref<PopUp> PutBoostHint(const Hud& hud, std::string_view target, const std::stri
 void PutAchievementsHint(const Hud& hud, TutorList& tutorial) {
     Button* button = HudButtonNamed(hud, kAchievementsButton);
     if (!button) return;
-    PopUp& popUp = PutHint(button->Object(), "tutorial hint", kAchievementsHintSide, kBubble, -70, false);
+    // Beside the craft button's closing hint, which shows with it.
+    PopUp& popUp = PutHint(button->Object(), "tutorial hint", kAchievementsHintSide, kBubble, -22, false);
     tutorial._achiveBtnHint = popUp;
     tutorial._achiveBtnVisible = button->Object().FindInParents<BtnAchiveVisible>();
     if (DisableRedDot* dot = button->Object().FindInParents<DisableRedDot>()) dot->_popUp = popUp;
@@ -142,47 +145,60 @@ void PutAchievementsHint(const Hud& hud, TutorList& tutorial) {
 }
 
 void PutUpgradeHints(TutorList& tutorial, const UpgradeWindows& windows) {
-    tutorial._foodBtnHint = PutButtonHint(windows.upgradeButton, "tutorial hint", Side::Above, kBubble, 70);
+    tutorial._foodBtnHint = PutButtonHint(windows.upgradeButton, "tutorial hint", Side::Above, kBubble, 0);
     if (UpgradeFoodStatsView* moveSpeed = windows.upgrades.MoveSpeed) {
         if (Button* buy = moveSpeed->_button) {
-            tutorial._speedEnchanceHint = PutHint(buy->Object(), "tutorial hint", Side::Above, kBubble, 40, false);
+            tutorial._speedEnchanceHint = PutHint(buy->Object(), "tutorial hint", Side::Above, kCardBubble, 0, false);
         }
     }
     // The pointer at the window's close button is made when its step comes.
     if (SceneObject* window = windows.upgradeWindow._obj) tutorial._foodCloseBtn = window->FindDescendant("close");
     tutorial._hintCloseFood = [](SceneObject& close) -> PopUp& {
-        return PutPointer(close, "tutorial pointer", Side::Below);
+        return PutPointer(close, "tutorial pointer", Side::Left);
     };
 }
 
-/// The hints along the top of the HUD: the food counter's, on a holder that shows only at the food step; the
-/// crystal's, on the badge of the light's level; the countdown's of the first rescue.
+/// An empty element in `target`'s place, added after everything its parent holds so that what it carries is drawn
+/// over the HUD's rows.
+SceneObject& OverTheRows(SceneObject& target, const std::string& name) {
+    const UiRect& place = target.Get<UiRect>();
+    SceneObject& ghost = target.Parent()->AddChild(name);
+    UiRect& rect = ghost.Add<UiRect>();
+    rect.SetAnchors(place.AnchorMin(), place.AnchorMax());
+    rect.SetPivot(place.Pivot());
+    rect.SetPosition(place.AnchoredPosition());
+    rect.SetSize(place.SizeDelta());
+    return ghost;
+}
+
+/// The hints along the top of the HUD, which point at no button: the food counter's, on a holder shown only at the
+/// food step; the crystal's, at the badge of the light's level; the countdown's of the first rescue.
 void PutTopHints(TutorList& tutorial, const Hud& hud) {
-    SceneObject& foodCounter = hud.storageCounters.back()->Object();
-    SceneObject& holder = Element(foodCounter, "tutorial holder", Vec2{0.5f}, Vec2{0}, Vec2{0});
+    SceneObject& holder = OverTheRows(hud.storageCounters.back()->Object(), "tutorial food hint");
     tutorial._foodStorageHint = PutHint(holder, "tutorial hint", Side::Below, kBubble, -90, false);
     holder.SetActive(false);
     if (SceneObject* badge = hud.root->FindDescendant("level badge")) {
-        tutorial._crystalHint = PutHint(*badge, "tutorial hint", Side::Below, kWideBubble, 120, false);
+        SceneObject& place = OverTheRows(*badge, "tutorial crystal hint");
+        tutorial._crystalHint = PutHint(place, "tutorial hint", Side::Below, kWideBubble, 120, false);
     }
     if (SceneObject* countdown = hud.canvas->FindDescendant("event countdown")) {
-        tutorial._gameEventsHint = PutHint(*countdown, "tutorial hint", Side::Below, kWideBubble, 0, false);
+        SceneObject& place = OverTheRows(*countdown, "tutorial event hint");
+        tutorial._gameEventsHint = PutHint(place, "tutorial hint", Side::Below, kWideBubble, 0, false);
     }
 }
 
 }  // namespace
 
-TutorList& PutTutorial(SceneAssembly& assembly, const Hud& hud, InstanceCollection& registry,
-                       const CraftWindow& craftWindow, const UpgradeWindows& upgradeWindows) {
+TutorList& PutTutorial(SceneAssembly& assembly, InstanceCollection& registry, const CraftWindow& craftWindow,
+                       const UpgradeWindows& upgradeWindows) {
     SceneObject& keeper = assembly.root.AddChild("tutorial");
     TutorList& tutorial = keeper.Add<TutorList>();
     registry.TutorList = &tutorial;
 
-    tutorial._craftBtnHint = PutButtonHint(craftWindow.hudButton, "tutorial hint", Side::Above, kBubble, 70);
+    tutorial._craftBtnHint = PutButtonHint(craftWindow.hudButton, "tutorial hint", Side::Above, kBubble, 60);
     // The step's block hint shows again whenever the window opens, as its blocks only hear it while it is open.
     craftWindow.window.IsOpen.Add(&tutorial, &TutorList::RepeatBlockHint);
     PutUpgradeHints(tutorial, upgradeWindows);
-    PutTopHints(tutorial, hud);
     return tutorial;
 }
 
@@ -190,6 +206,7 @@ void FinishTheTutorial(SceneAssembly& assembly, const Hud& hud, TutorList& tutor
     tutorial._adsSpeedBtnHint = PutBoostHint(hud, kDoubleSpeedButton, "tutorial hint");
     tutorial._adsSummonBtnHint = PutBoostHint(hud, kSummonButton, "tutorial hint");
     PutAchievementsHint(hud, tutorial);
+    PutTopHints(tutorial, hud);
     // The step shows on a map whose buffs, storages, crafts, achievements and earnings of the time away have loaded.
     assembly.startLast.push_back(&tutorial);
 }

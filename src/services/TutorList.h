@@ -81,6 +81,8 @@ public:
 
     bool DontShowTutor() const { return _dontShowTutor; }
     int CurrentStep() const { return _currentId; }
+    /// The step whose hint was shown last; -1 before the first.
+    int LastShownStep() const { return _lastIdShowed; }
 
 private:
     void OnCreate() override;

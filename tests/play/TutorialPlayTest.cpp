@@ -27,16 +27,23 @@ constexpr float kSlice = 0.2f;
 const std::string kStepKey{TutorList::kCurrentStepKey};
 const std::string kDoneKey{TutorList::kTutorialDoneKey};
 
-int StepInMemory() {
+const TutorList* Tutorial() {
     const InstanceCollection* registry = InstanceCollection::Instance;
-    const TutorList* tutorial = registry ? registry->TutorManager().Get() : nullptr;
-    return tutorial ? tutorial->CurrentStep() : -1;
+    return registry ? registry->TutorManager().Get() : nullptr;
 }
+
+int StepInMemory() { return Tutorial() ? Tutorial()->CurrentStep() : -1; }
 
 bool PicturesWanted() { return std::getenv("QUILLMERE_PICTURES") != nullptr; }
 
-/// Seconds after a step begins at which its hint shows: step 7's after a pause, the others' at once.
-float HintDelay(int step) { return step == 7 ? 11.5f : 1.f; }
+/// A picture of the step's hint as a player sees it: once the step has been shown, the first one once the opening has
+/// brought up the HUD, step 7's once its pause is over.
+void TakePicture(Playtest& game, const std::string& language, int step) {
+    game.WaitUntil([step] { return Tutorial() && Tutorial()->LastShownStep() == step; }, 120);
+    if (step == 0) WaitToSee(game, "hud/craft", 60);
+    game.Wait(step == 7 ? 11.5f : 1.f);
+    game.Shot(Format("tutorial_{0}_step_{1}.png", language, step));
+}
 
 class TutorialStory : public WholeGame, public testing::WithParamInterface<const char*> {};
 
@@ -53,10 +60,7 @@ TEST_P(TutorialStory, ANewPlayerFinishesTheTutorialByFollowingItsHints) {
         const int step = StepInMemory();
         if (step >= 0 && (shown.empty() || shown.back() != step)) {
             shown.push_back(step);
-            if (PicturesWanted()) {
-                game.Wait(HintDelay(step));
-                game.Shot(Format("tutorial_{0}_step_{1}.png", language, step));
-            }
+            if (PicturesWanted()) TakePicture(game, language, step);
         }
         game.Autoplay(kSlice);
         played += kSlice;
