@@ -78,8 +78,6 @@ void TutorList::OnStart() {
     if (!SiteUnderConstruction()) ShowCurrentHint();
 }
 
-void TutorList::OnDestroy() { Localization::LanguageChanged().Remove(this, &TutorList::UpdateLangText); }
-
 void TutorList::UpdateLangText() {
     if (_lastIdShowed != _currentId) return;
     if (Event<std::string>* hint = BlockHintOf(_currentId)) {
@@ -187,11 +185,7 @@ void TutorList::PerformStep(int step) {
         case 2:
         case 17:
         case 19: show(_craftBtnHint); break;
-        case 4:
-            if (!_adsSpeedBtnHint) return PassStep();
-            show(_adsSpeedBtnHint);
-            Lock(_craftBtnHint, false);
-            break;
+        case 4: ShowBoostHint(_adsSpeedBtnHint); break;
         case 5:
         case 10:
         case 22:
@@ -202,11 +196,7 @@ void TutorList::PerformStep(int step) {
             Lock(_craftBtnHint, false);
             StartRoutine(ShowCraftHintLater(kCraftHintDelayAtStep7, {}));
             break;
-        case 9:
-            if (!_adsSummonBtnHint) return PassStep();
-            show(_adsSummonBtnHint);
-            Lock(_craftBtnHint, false);
-            break;
+        case 9: ShowBoostHint(_adsSummonBtnHint); break;
         case 12:
             ShowParent(_foodStorageHint, true);
             show(_foodStorageHint);
@@ -253,6 +243,13 @@ void TutorList::PerformStep(int step) {
         case kFinishStep: Finish(); break;
         default: break;
     }
+}
+
+void TutorList::ShowBoostHint(Ref<PopUp>& hint) {
+    PopUp* popUp = hint;
+    if (!popUp) return PassStep();
+    ShowCurrentPopUp(*popUp);
+    Lock(_craftBtnHint, false);
 }
 
 void TutorList::PassStep() {

@@ -87,13 +87,15 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
     void UpdateLangText();
     void PerformStep(int step);
     /// The block hint of a step, when it has one.
     Event<std::string>* BlockHintOf(int step);
-    /// Saves the next step and shows it: for a step whose work is done already, or whose boost the map lacks.
+    /// The bubble at a boost's button, which the boost's button closes; the craft button waits meanwhile. A map
+    /// without that button passes the step.
+    void ShowBoostHint(Ref<PopUp>& hint);
+    /// Saves the next step and shows it.
     void PassStep();
     void Finish();
     void SetStep(int step);
