@@ -45,6 +45,7 @@ constexpr std::string_view kDoubleSpeedButton = "hud/double_speed";
 constexpr std::string_view kSummonButton = "hud/summon";
 constexpr std::string_view kAchievementsButton = "hud/achievements";
 constexpr Side kBoostsHintSide = Side::Right;
+constexpr float kBoostsHintShift = -70;
 constexpr Side kAchievementsHintSide = Side::Above;
 
 struct Placement {
@@ -124,7 +125,8 @@ Button* HudButtonNamed(const Hud& hud, std::string_view target) {
 Ref<PopUp> PutBoostHint(const Hud& hud, std::string_view target, const std::string& name) {
     Button* button = HudButtonNamed(hud, target);
     if (!button) return {};
-    PopUp& popUp = PutHint(button->Object(), name, kBoostsHintSide, kBubble, 0, true);
+    // Below the finger: the awards' pop-up, which often shows at this moment, covers the height of the button.
+    PopUp& popUp = PutHint(button->Object(), name, kBoostsHintSide, kBubble, kBoostsHintShift, true);
     CloseCurrentHint& closer = button->Object().Add<CloseCurrentHint>();
     closer._popUp = popUp;
     button->_onClick.Add(&closer, &CloseCurrentHint::ShowNextFromX2AndSummon);
