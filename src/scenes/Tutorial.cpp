@@ -45,7 +45,10 @@ constexpr std::string_view kDoubleSpeedButton = "hud/double_speed";
 constexpr std::string_view kSummonButton = "hud/summon";
 constexpr std::string_view kAchievementsButton = "hud/achievements";
 constexpr Side kBoostsHintSide = Side::Right;
-constexpr float kBoostsHintShift = -70;
+// Units down from the finger: the awards' pop-up, which often shows as these steps come, covers the height of the
+// upper buttons.
+constexpr float kDoubleSpeedHintShift = -110;
+constexpr float kSummonHintShift = -70;
 constexpr Side kAchievementsHintSide = Side::Above;
 
 struct Placement {
@@ -122,11 +125,10 @@ Button* HudButtonNamed(const Hud& hud, std::string_view target) {
 }
 
 /// A boost's hint: its button sets its reward and pays it, then closes the hint and shows the next step, saved.
-Ref<PopUp> PutBoostHint(const Hud& hud, std::string_view target, const std::string& name) {
+Ref<PopUp> PutBoostHint(const Hud& hud, std::string_view target, float shift) {
     Button* button = HudButtonNamed(hud, target);
     if (!button) return {};
-    // Below the finger: the awards' pop-up, which often shows at this moment, covers the height of the button.
-    PopUp& popUp = PutHint(button->Object(), name, kBoostsHintSide, kBubble, kBoostsHintShift, true);
+    PopUp& popUp = PutHint(button->Object(), "tutorial hint", kBoostsHintSide, kBubble, shift, true);
     CloseCurrentHint& closer = button->Object().Add<CloseCurrentHint>();
     closer._popUp = popUp;
     button->_onClick.Add(&closer, &CloseCurrentHint::ShowNextFromX2AndSummon);
@@ -205,8 +207,8 @@ TutorList& PutTutorial(SceneAssembly& assembly, InstanceCollection& registry, co
 }
 
 void FinishTheTutorial(SceneAssembly& assembly, const Hud& hud, TutorList& tutorial) {
-    tutorial._adsSpeedBtnHint = PutBoostHint(hud, kDoubleSpeedButton, "tutorial hint");
-    tutorial._adsSummonBtnHint = PutBoostHint(hud, kSummonButton, "tutorial hint");
+    tutorial._adsSpeedBtnHint = PutBoostHint(hud, kDoubleSpeedButton, kDoubleSpeedHintShift);
+    tutorial._adsSummonBtnHint = PutBoostHint(hud, kSummonButton, kSummonHintShift);
     PutAchievementsHint(hud, tutorial);
     PutTopHints(tutorial, hud);
     // The step shows on a map whose buffs, storages, crafts, achievements and earnings of the time away have loaded.
