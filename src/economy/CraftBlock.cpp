@@ -83,7 +83,7 @@ void CraftBlock::OnDisable() {
     Show(SelectionImg, false);
 }
 
-void CraftBlock::OnStart() {
+void CraftBlock::FindListHolder() {
     if (!_i_am_unique_craft && Object().Parent()) {
         if (Perehodnik* holder = Object().Parent()->Find<Perehodnik>()) {
             _perehodnik = holder;
@@ -91,6 +91,10 @@ void CraftBlock::OnStart() {
             _contentPanel = holder->ContentPanel;
         }
     }
+}
+
+void CraftBlock::OnStart() {
+    FindListHolder();
     lang = Localization::Language();
 }
 
@@ -275,22 +279,32 @@ void CraftBlock::CheckDependencyBlock() {
 }
 
 void CraftBlock::SnapTo() {
-    if (!_scrollRect || !_contentPanel || CraftDependencyID >= kNoDependency) return;
-    SceneObject& list = *Object().Parent();
+    if (CraftDependencyID >= kNoDependency) return;
     const int needed = CraftDependencyID;
-    if (needed < 0 || needed >= list.ChildCount()) return;
+    if (!ScrollListTo(needed)) return;
+    SceneObject& list = *Object().Parent();
+    if (CraftBlock* block = list.Child(needed).Find<CraftBlock>()) {
+        block->_selection.Stop();
+        block->_selection = block->StartRoutine(block->ShowSelection());
+    }
+}
+
+void CraftBlock::ScrollIntoView() { ScrollListTo(Object().SiblingIndex()); }
+
+bool CraftBlock::ScrollListTo(int index) {
+    // Also before this block's start, when the tutorial points at it on the window's first opening.
+    if (!_scrollRect) FindListHolder();
+    SceneObject* list = Object().Parent();
+    if (!_scrollRect || !_contentPanel || !list || index < 0 || index >= list->ChildCount()) return false;
     Ui::LayOut();
-    // The needed block shows as the third row when it can.
-    const UiRect* target = list.Child(std::max(needed - 2, 0)).Find<UiRect>();
+    // The block shows as the third row when it can.
+    const UiRect* target = list->Child(std::max(index - 2, 0)).Find<UiRect>();
     const UiRect* view = _scrollRect->Object().Find<UiRect>();
     if (target && view) {
         const float shift = (_contentPanel->ScreenRect().max.y - target->ScreenRect().max.y) / view->Transform().scale;
         _scrollRect->SetOffset(shift);
     }
-    if (CraftBlock* block = list.Child(needed).Find<CraftBlock>()) {
-        block->_selection.Stop();
-        block->_selection = block->StartRoutine(block->ShowSelection());
-    }
+    return true;
 }
 
 Routine CraftBlock::ShowSelection() {

@@ -110,6 +110,8 @@ public:
     void CheckDependencyBlock();
     /// Scrolls the regular list to the craft the dependency needs and highlights it.
     void SnapTo();
+    /// Scrolls the list so that this block is in view.
+    void ScrollIntoView();
     static bool IsTower(const std::string& craftName);
     /// A tower whose captive is not rescued yet.
     bool CheckIfCharacterSavedNeeded();
@@ -126,6 +128,9 @@ private:
     void OnDisable() override;
     void OnStart() override;
     Routine ShowSelection();
+    /// Scrolls the list so that its block at `index` shows as the third row when it can; false without a list.
+    bool ScrollListTo(int index);
+    void FindListHolder();
     /// The craft every unique craft waits for: the third of the table, the first that gathers by the load.
     static constexpr int kUniqueNeedsCraft = 2;
     /// A unique craft waits while that craft is not built; shows the lock that names it.

@@ -96,10 +96,12 @@ void UpgradeByFoodButtons::BuyUpgradeGatheringIron(UpgradeFoodStatsView& view, i
 }
 
 void UpgradeByFoodButtons::TrySCloseHint() {
-    const int step = Prefs::GetInt(TutorList::kCurrentStepKey, 0);
-    if (step != UpgradeFoodStatsView::kTutorialStep) return;
-    Prefs::SetInt(TutorList::kCurrentStepKey, step + 1);
-    // The tutorial shows nothing once it is over or hidden.
+    if (Prefs::GetInt(TutorList::kCurrentStepKey, 0) != UpgradeFoodStatsView::kTutorialStep) return;
+    // The step in memory is one ahead of the saved one once the food button's hint has closed; saving moves on from
+    // the step in memory. The tutorial shows nothing once it is over.
     const InstanceCollection* registry = InstanceCollection::Instance;
-    if (TutorList* tutorial = registry ? registry->TutorManager().Get() : nullptr) tutorial->ShowNextHint();
+    if (TutorList* tutorial = registry ? registry->TutorManager().Get() : nullptr) {
+        tutorial->SaveCurrentProgress();
+        tutorial->ShowNextHint();
+    }
 }

@@ -11,6 +11,7 @@
 #include "events/SavingCharactersContainer.h"
 #include "frame/CameraController.h"
 #include "frame/CanvasUIScreens.h"
+#include "frame/DayNightModel.h"
 #include "frame/DialogueUI.h"
 #include "frame/EventManager.h"
 #include "frame/InstanceCollection.h"
@@ -81,6 +82,12 @@ void SavingCharacterHandler::CompleteEvent() {
     if (CraftManager* crafts = registry ? registry->CraftManager().Get() : nullptr) crafts->UpdateCraftsAvailability();
     StartRoutine(BackToNormal());
     if (_id == 0) HideNotWalkableZone();
+}
+
+void SavingCharacterHandler::ResetEventProperties() {
+    if (Prefs::GetInt(TutorList::kCurrentStepKey, 0) != kTutorialRescueStep) return;
+    InstanceCollection* registry = Registry();
+    if (DayNightModel* clock = registry ? registry->DayNightModel().Get() : nullptr) clock->RestartFirstEvent();
 }
 
 Routine SavingCharacterHandler::BackToNormal() {

@@ -35,6 +35,8 @@ public:
     void Init(int id, SavingCharactersContainer& container);
     void ActivateEvent(InteractiveEvent state) override;
     void CompleteEvent() override;
+    /// The rescue is lost; in the tutorial its countdown runs again, since the tutorial waits for this rescue.
+    void ResetEventProperties() override;
 
     /// A random plea in the captive's bubble, `delay` seconds from now.
     virtual void SayIdlePhrase(float delay);

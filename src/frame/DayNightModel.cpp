@@ -185,6 +185,13 @@ void DayNightModel::StartFirstEvent() {
     }
 }
 
+void DayNightModel::RestartFirstEvent() {
+    _firstTimer = kFirstEventSeconds;
+    _eventCalled = false;
+    _tutor21 = false;
+    StartFirstEvent();
+}
+
 void DayNightModel::AddTimeToSliderDuringTutor(int step) {
     _localTimer = step * kTutorialSecondsPerStep;
     if (indicator) indicator->UpdateTimer(_localTimer, _currentTypeOfTime);

@@ -19,6 +19,8 @@ public:
     static constexpr int kTutorialSliderMax = 1086;
     static constexpr int kTutorialSecondsPerStep = 21;
     static constexpr int kFirstEventStep = 21;
+    /// Seconds of the countdown to the tutorial's first rescue.
+    static constexpr float kFirstEventSeconds = 21;
 
     // Seconds. The construction values are placeholders that never announce an event; the map sets the real ones.
     int durationDaySeconds = 10;
@@ -43,6 +45,8 @@ public:
     void GoToNextDay();
     /// The tutorial's countdown to the first rescue; runs on frame time whether or not the clock ticks.
     void StartFirstEvent();
+    /// The tutorial's first rescue was lost: its countdown runs again from the start.
+    void RestartFirstEvent();
     void AddTimeToSliderDuringTutor(int step);
     void BeforeTutorSlider();
     /// By day saves `time` as the time of day; at night does nothing.
@@ -78,5 +82,5 @@ private:
     bool _eventDefined = false;
     bool _tutor21 = false;
     bool _timeWorks = true;
-    float _firstTimer = 21;
+    float _firstTimer = kFirstEventSeconds;
 };

@@ -11,6 +11,7 @@
 #include "platform/input/TapTarget.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
@@ -35,6 +36,9 @@
 #include "services/achiveAnim.h"
 
 namespace {
+
+// The pop-up draws over the windows (10) and under the advice (20).
+constexpr int kPopUpOrder = 15;
 
 constexpr Vec2 kWindowSize{500, 820};
 constexpr Vec2 kRow{468, 108};
@@ -205,7 +209,11 @@ CountAdsBonus& PutOffer(SceneObject& page, RewardManager& rewards) {
 /// The announcement, outside the HUD's root and letting taps through: it goes on through an event's hide mode.
 AchvePopUp& PutPopUp(SceneObject& canvas, const Data& settings) {
     settings.AllowOnly({"showing", "jump", "height"});
-    SceneObject& object = Element(canvas, "achievement pop-up", {0.5f, 1}, {0, -kPopUpTop}, kPopUp);
+    // Over the windows, where an achievement is often reached, and under the advice.
+    SceneObject& layer = canvas.AddChild("achievement layer");
+    layer.Add<UiRect>().Stretch();
+    layer.Add<Canvas>(kPopUpOrder);
+    SceneObject& object = Element(layer, "achievement pop-up", {0.5f, 1}, {0, -kPopUpTop}, kPopUp);
     Group& group = object.Add<Group>(0.f);
     group._blocksInput = false;
     PanelStyle face = PanelStyle::Button(Skins::kOrange, 24, true);

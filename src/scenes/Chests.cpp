@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/TowerAttackable.h"
 #include "economy/CharRewardTableRes.h"
 #include "events/Chest.h"
 #include "events/ChestRewardTable.h"
@@ -43,7 +42,6 @@ constexpr float kIconStep = 44;
 constexpr float kChestMist = 0.3f;
 // Metres a chest's place keeps clear of what stands round it.
 constexpr float kChestClear = 1.6f;
-constexpr float kCrystalHintLift = 4.5f;  // metres above the crystal's foot
 
 Vec3 OnGround(Vec2 at, float height = 0) { return {at.x, height, at.y}; }
 
@@ -267,15 +265,6 @@ DailyPlane& PutDailyPlane(SceneObject& root, const Data& daily, DailyChest& dail
     return plane;
 }
 
-/// The tutorial's hint bubble over the camp's crystal, shown by the tutorial's script and closed by the daily plane's
-/// flight.
-PopUp& PutCrystalHint(SceneObject& crystal) {
-    SceneObject& display = crystal.AddChild("crystal hint");
-    display.Add<UiRect>(Vec2{0.5f}, Vec2{0}, Vec2{260, 120}, Vec2{0.5f, 0});
-    display.Add<Canvas>(0, true)._lift = Vec3{0, kCrystalHintLift, 0};
-    return BuildPopUp(display, "hint", {0.5f, 0}, {0, 40}, {240, 64}, false);
-}
-
 }  // namespace
 
 void KeepChestsClear(const Data& chests, Footprints& footprints) {
@@ -297,8 +286,6 @@ ChestTables PutChests(SceneObject& root, const Data& chests, InstanceCollection&
     registry._mapOfChests = PutKeyChests(root, chests, tables, footprints);
     RequireClear(chests["daily"]["landing"].Vector2(), footprints, chests["daily"]["landing"]);
     DailyChest& dailyChest = PutDailyChest(root, chests["daily"], tables);
-    DailyPlane& plane = PutDailyPlane(root, chests["daily"], dailyChest);
-    registry._dailyPlane = plane;
-    if (TowerAttackable* crystal = registry.TowerCrystal()) plane._crystalPopUp = PutCrystalHint(crystal->Object());
+    registry._dailyPlane = PutDailyPlane(root, chests["daily"], dailyChest);
     return tables;
 }

@@ -22,6 +22,7 @@
 #include "scenes/Elements.h"
 #include "scenes/Hud.h"
 #include "scenes/Interface.h"
+#include "services/CloseCurrentHint.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ constexpr float kTabBar = 78;
 constexpr float kStripLeft = 132;
 constexpr float kStripHeight = 64;
 constexpr Vec2 kHudButton{114, 76};
+// The tutorial's bubble over a block's buy button, on the block's description.
+constexpr Vec2 kBlockHint{250, 52};
 constexpr Color kCard = Color::Hex(0xFFFFFF);
 constexpr Color kCardLine = Color::Hex(0xE2BF86);
 constexpr Color kCooldown = Color::Hex(0xC5621A);
@@ -54,17 +57,33 @@ Text& PageText(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 p
     return text;
 }
 
-/// Names a block's buy button after its craft once the table has filled the block, for scripts to find.
+/// Names a block's buy button after its craft once the table has filled the block, for scripts to find, and points
+/// the block's tutorial hint at it.
 class CraftTargetName : public Component {
 public:
     Ref<CraftBlock> _block;
     Ref<TapTarget> _target;
+    Ref<TapHint> _hint;
 
 private:
     void OnEnable() override {
-        if (_block && _target && !_block->CraftName.empty()) _target->_name = "craft/" + _block->CraftName;
+        if (!_block || _block->CraftName.empty()) return;
+        const std::string name = "craft/" + _block->CraftName;
+        if (_target) _target->_name = name;
+        if (_hint) _hint->_target = name;
     }
 };
+
+/// The tutorial's bubble over a regular block's buy button. Buying closes it first, which saves the next step; the
+/// craft's finish shows that step.
+void PutBlockHint(CraftBlock& block, SceneObject& buy, Button& button, CraftTargetName& naming) {
+    PopUp& popUp = BuildPopUp(buy, "tutorial hint", {0.5f, 1}, {-40, 6 + kBlockHint.y / 2}, kBlockHint, true);
+    naming._hint = popUp.Object().Add<TapHint>("");
+    CloseCurrentHint& closer = block.Object().Add<CloseCurrentHint>();
+    closer._popUp = popUp;
+    closer._craftBlock = block;
+    button._onClick.Add(&closer, &CloseCurrentHint::Close);
+}
 
 /// A lock over the block's bottom strip: it swallows the taps meant for the button under it.
 SceneObject& Lock(SceneObject& card, const std::string& name, const Skin& skin, const std::string& icon,
@@ -130,12 +149,13 @@ CraftBlock& BuildBlock(SceneObject& parent, bool unique) {
     block.buyCraftImg = buy.Add<Panel>(face);
     TapTarget& target = buy.Add<TapTarget>("craft/");
     Button& button = buy.Add<Button>();
-    button._onClick.Add(&block, &CraftBlock::BtnUpgrade);
-    block._btnBuy = button;
     block._craftUpgradeText = Label(Filled(buy, "label", 6), "", 22);
     CraftTargetName& naming = object.Add<CraftTargetName>();
     naming._block = block;
     naming._target = target;
+    if (!unique) PutBlockHint(block, buy, button, naming);
+    button._onClick.Add(&block, &CraftBlock::BtnUpgrade);
+    block._btnBuy = button;
 
     // The locks, the most pressing last so that it lies on top.
     Text* text = nullptr;

@@ -39,6 +39,7 @@
 #include "scenes/ShopWindow.h"
 #include "scenes/Stations.h"
 #include "scenes/Towers.h"
+#include "scenes/Tutorial.h"
 #include "services/GlobalTimer.h"
 #include "services/RewardManager.h"
 
@@ -216,4 +217,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutPets(root, map["pets"], hud, shop, registry);
     PutRescues(root, map["rescues"], map["zone"], map["territory"], map["colonists"]["raidPoints"], registry);
     PutReturn(assembly, hud, registry);
+    FinishTheTutorial(assembly, hud, registry);
 }

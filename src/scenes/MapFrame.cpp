@@ -62,6 +62,7 @@
 #include "scenes/Interface.h"
 #include "scenes/Loot.h"
 #include "scenes/SpellPanel.h"
+#include "scenes/Tutorial.h"
 #include "scenes/UpgradeWindows.h"
 #include "services/DialogCraft.h"
 #include "services/RateUs.h"
@@ -304,6 +305,7 @@ Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& 
     craftEffects._rateUs = &rateUs;
     registry._dialogCraft = &PutAdvice(*hud.canvas);
     crafts._craftEffect = &craftEffects;
+    PutTutorial(assembly, registry, craftWindow, upgradeWindows);
 
     // The manager numbers the zones when it is shown, after all of them stand.
     territory.Object().SetActive(true);

@@ -108,6 +108,8 @@ TEST_F(FoodUpgradesTest, TheLastUpgradeHidesTheButtonBehindTheMaximumPlate) {
 TEST_F(FoodUpgradesTest, TheTutorialStepLocksAllButMoveSpeedWhichMovesItOn) {
     Prefs::SetInt(TutorList::kCurrentStepKey, UpgradeFoodStatsView::kTutorialStep);
     Build(20);
+    // The tutorial saves its own step.
+    registry->TutorList = &Root().AddChild("tutorial").Add<TutorList>();
     Open();
     RunFor(0.5f);
     UpgradeFoodStatsView& building = View(&UpgradeByFoodButtons::BuildingSpeed);

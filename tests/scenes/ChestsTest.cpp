@@ -154,9 +154,10 @@ protected:
 
 TEST_F(IslandDailyChest, ThePlaneDropsTheChestWhichATapOpensOnceAndTheFirstOneHints) {
     EXPECT_FALSE(daily->Object().IsActive());
-    // The tutorial's hint over the crystal, up when the plane comes, goes 5 s into the flight.
+    // The tutorial's hint on the crystal's light, up when the plane comes, goes 5 s into the flight.
+    ASSERT_NE(plane->_crystalPopUp.Get(), nullptr);
     PopUp& crystalHint = *plane->_crystalPopUp;
-    ASSERT_EQ(crystalHint.Object().Parent()->Parent(), &registry->TowerCrystal()->Object());
+    ASSERT_EQ(&crystalHint, registry->TutorList->_crystalHint.Get());
     crystalHint.Show("");
     plane->Call();
     RunFor(4.5f);

@@ -159,8 +159,9 @@ TEST_F(IslandRescue, ThreePrisonsHoldTheirCaptivesWithTheirGuardsOutsideTheFullZ
 }
 
 TEST_F(IslandRescue, TheTutorialsRescueHintHasTheFirstCaptiveCallForHelp) {
-    TutorList& tutorial = Root().AddChild("tutorial").Add<TutorList>();
+    // The script reads its step when it is made.
     Prefs::SetInt(TutorList::kCurrentStepKey, SavingCharacterHandler::kTutorialRescueStep);
+    TutorList& tutorial = Root().AddChild("tutorial").Add<TutorList>();
     tutorial.ShowNextHint();
     RunFor(0.2f);
     const DialogueUI& bubble = *Prison(0)._character->Dialogue();

@@ -178,7 +178,7 @@ void Playtest::Tap(std::string_view name) {
 std::vector<Playtest::ShownTarget> Playtest::ShownTargets() const {
     std::vector<ShownTarget> shown;
     for (const Ui::Target& element : Ui::Targets()) {
-        shown.push_back({element.name, element.point, element.reachable, false});
+        shown.push_back({element.name, element.point, element.reachable, false, element.revealDrag != Vec2{0}});
     }
     // Things in the world are tapped at the centre of their collider, seen through the main camera.
     const Camera* camera = Camera::Main();
@@ -241,7 +241,11 @@ void Playtest::Autoplay(float seconds) {
         const bool answer = std::any_of(std::begin(kAnswers), std::end(kAnswers), [&](std::string_view wanted) {
             return !pick.empty() && Matches(pick, wanted);
         });
-        if (!answer) {
+        // Else a hint is followed: the player taps what it points at.
+        const std::string hinted = answer ? std::string{} : HintedTarget();
+        if (!hinted.empty()) {
+            pick = hinted;
+        } else if (!answer) {
             for (const ShownTarget& target : ShownTargets()) {
                 if (!target.inWorld && Matches(target.name, "craft/*") && !unreachable.contains(target.name)) {
                     pick = target.name;
@@ -261,6 +265,19 @@ void Playtest::Autoplay(float seconds) {
         }
         Frames(_options.fps / 3);
     }
+}
+
+std::string Playtest::HintedTarget() const {
+    const std::vector<ShownTarget> shown = ShownTargets();
+    for (SceneObject* root : {&Scenes::PersistentRoot(), &Scenes::Root()}) {
+        for (const TapHint* hint : root->FindAllInChildren<TapHint>()) {
+            if (!hint->IsRunning()) continue;
+            for (const ShownTarget& target : shown) {
+                if (target.name == hint->_target && (target.reachable || target.scrolledAway)) return target.name;
+            }
+        }
+    }
+    return {};
 }
 
 std::string Playtest::PickSensibly(const std::vector<std::string>& shown) {

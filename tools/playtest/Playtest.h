@@ -93,14 +93,17 @@ private:
     struct ShownTarget {
         std::string name;
         Vec2 point{0};
-        bool reachable = false;  // on the screen, and nothing of the interface over it
-        bool inWorld = false;    // a thing in the world, which the camera can be dragged to
+        bool reachable = false;     // on the screen, and nothing of the interface over it
+        bool inWorld = false;       // a thing in the world, which the camera can be dragged to
+        bool scrolledAway = false;  // a button of a list, which a drag of the list brings into view
     };
     std::vector<ShownTarget> ShownTargets() const;
     std::optional<ShownTarget> FindTarget(std::string_view name) const;
     std::string Dispatch(const struct Command& command);
     /// The target a sensible player taps next among those shown; empty when none is worth a tap.
     std::string PickSensibly(const std::vector<std::string>& shown);
+    /// What a shown hint points at, when it can be tapped now or once its list is scrolled; empty otherwise.
+    std::string HintedTarget() const;
 
     Options _options;
     std::unique_ptr<Engine> _engine;

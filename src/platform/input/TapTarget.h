@@ -12,3 +12,11 @@ public:
 
     std::string _name;
 };
+
+/// A hint that points at the tap target of that name. A script follows a shown hint as a player follows its finger.
+class TapHint : public Component {
+public:
+    explicit TapHint(std::string target) : _target(std::move(target)) {}
+
+    std::string _target;
+};
