@@ -5,6 +5,7 @@
 #include "frame/AllAnalytics.h"
 #include "frame/InstanceCollection.h"
 #include "platform/clients/Notifications.h"
+#include "platform/core/Format.h"
 #include "platform/storage/Prefs.h"
 #include "platform/timing/DateTime.h"
 #include "services/NotificationCreater.h"
@@ -14,7 +15,7 @@ namespace {
 
 void Report(const std::string& result, const std::string& title) {
     if (AllAnalytics* analytics = AllAnalytics::instance)
-        analytics->SendPushReport(result, title.substr(0, AndroidNotifications::kReportedTitleLength));
+        analytics->SendPushReport(result, FirstCharacters(title, AndroidNotifications::kReportedTitleLength));
 }
 
 }  // namespace

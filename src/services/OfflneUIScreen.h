@@ -25,7 +25,7 @@ public:
     Ref<OpenCloseSelf> _window;
     std::array<OfflineRow, 4> _normalRows;
     std::array<OfflineRow, 4> _extraRows;
-    std::string _amountFormat = "+{0}";
+    std::string _amountFormat = "{0}";
 
     /// Shows the screen with the rows of the amounts above 0; hides it when all are 0.
     void Show(int tree, int stone, int food, int iron);

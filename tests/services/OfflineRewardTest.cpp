@@ -160,7 +160,7 @@ TEST_F(OfflineRewardTest, TheClaimLeavesADamagedStockAsItIs) {
     offline->CheckOffline();
     ASSERT_TRUE(screen->IsShown());
     EXPECT_EQ(Shown(screen->_normalRows[0]), "hidden");
-    EXPECT_EQ(Shown(screen->_normalRows[1]), "+150");
+    EXPECT_EQ(Shown(screen->_normalRows[1]), "150");
     offline->ClaimNormalReward();
     EXPECT_EQ(Storage(ResourceType::Tree).CurrentAmount(), 600);
     EXPECT_EQ(Storage(ResourceType::Stone).CurrentAmount(), 150);
@@ -173,18 +173,18 @@ TEST_F(OfflineRewardTest, ASecondScreenShowsOnlyTheRowsItPays) {
     Build();
     AwayFor(90);
     offline->CheckOffline();
-    EXPECT_EQ(Shown(screen->_normalRows[0]), "+250");
-    EXPECT_EQ(Shown(screen->_normalRows[1]), "+100");
-    EXPECT_EQ(Shown(screen->_extraRows[0]), "+270") << "the earnings and the crate's 20";
-    EXPECT_EQ(Shown(screen->_extraRows[1]), "+116") << "the earnings and the crate's 16 of stone";
+    EXPECT_EQ(Shown(screen->_normalRows[0]), "250");
+    EXPECT_EQ(Shown(screen->_normalRows[1]), "100");
+    EXPECT_EQ(Shown(screen->_extraRows[0]), "270") << "the earnings and the crate's 20";
+    EXPECT_EQ(Shown(screen->_extraRows[1]), "116") << "the earnings and the crate's 16 of stone";
     offline->ClaimNormalReward();
     ASSERT_EQ(Storage(ResourceType::Stone).CurrentAmount(), 300);
 
     now = now.AddMinutes(90);
     offline->CheckOffline();
-    EXPECT_EQ(Shown(screen->_normalRows[0]), "+150");
+    EXPECT_EQ(Shown(screen->_normalRows[0]), "150");
     EXPECT_EQ(Shown(screen->_normalRows[1]), "hidden") << "the full stone storage earns nothing this time";
-    EXPECT_EQ(Shown(screen->_extraRows[1]), "+16") << "the crate still brings stone";
+    EXPECT_EQ(Shown(screen->_extraRows[1]), "16") << "the crate still brings stone";
 }
 
 }  // namespace

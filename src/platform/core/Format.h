@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ std::string ToText(float value, int decimals);
 std::string Padded(int value, int digits);
 /// The text in capitals; letters outside plain Latin stay as they are.
 std::string UpperCase(std::string text);
+/// The first `count` characters of UTF-8 `text`, never cut inside a character.
+std::string FirstCharacters(const std::string& text, std::size_t count);
 
 std::string FormatTexts(std::string_view pattern, std::initializer_list<std::string> values);
 

@@ -40,4 +40,12 @@ TEST(Format, PutsValuesInTheirPlacesAndLeavesOthersStanding) {
     EXPECT_EQ(Format("{2} {x} {} {", 1), "{2} {x} {} {");
 }
 
+TEST(Format, TakesTheFirstCharactersWithoutCuttingOne) {
+    EXPECT_EQ(FirstCharacters("¡Tus árboles crecen!", 10), "¡Tus árbol");
+    EXPECT_EQ(FirstCharacters("Your camp waits", 10), "Your camp ");
+    EXPECT_EQ(FirstCharacters("Ñu", 10), "Ñu");
+    EXPECT_EQ(FirstCharacters("🌲🌲🌲", 2), "🌲🌲");
+    EXPECT_EQ(FirstCharacters("", 3), "");
+}
+
 }  // namespace
