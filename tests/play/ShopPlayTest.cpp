@@ -7,6 +7,8 @@
 #include "characters/CharactersContainer.h"
 #include "combat/GolemManager.h"
 #include "economy/Wallet.h"
+#include "economy/ResourceType.h"
+#include "events/AirDrop.h"
 #include "events/CopterStationModel.h"
 #include "events/PierStation.h"
 #include "events/Pyramid.h"
@@ -197,6 +199,36 @@ TEST_F(WholeGame, TheFreeGemsCardPaysRestsAcrossARestartAndComesBack) {
     game.Tap("shop/free_gems");
     game.Wait(0.5f);
     EXPECT_EQ(SavedInt(game, Wallet::kGemsKey), 20);
+    EXPECT_TRUE(game.Stats().errors.empty());
+}
+
+// The free food crate falls on the food landing point, is saved as it lands, and its card rests until its cool-down ends.
+TEST_F(WholeGame, TheFreeFoodCardDropsACrateOfFoodAndRests) {
+    Playtest& game = WithStations(ReturningPlayer(30));
+    game.SetClock(kMorning);
+    game.Start("map_1");
+    game.Wait(3);
+    game.Tap("hud/shop");
+    game.Wait(0.5f);
+    game.Tap("shop/tab_0");
+    ASSERT_TRUE(WaitToSee(game, "shop/free_food", 1));
+    game.Events();
+    game.Tap("shop/free_food");
+    game.Wait(0.5f);
+    EXPECT_FALSE(Shows(game, "shop/tab_0")) << "the window steps aside for the crate";
+    int reported = 0;
+    for (const AnalyticsEvent& event : game.Events()) reported += event.name == "store_free";
+    EXPECT_EQ(reported, 1);
+    game.Wait(4);
+    EXPECT_EQ(SavedInt(game, AirDrop::SavedAmountKey(AirDropType::Food, ResourceType::Food)), 200)
+        << "a crate of food lies on the food landing point";
+
+    game.Tap("hud/shop");
+    game.Tap("shop/tab_0");
+    game.Wait(0.5f);
+    EXPECT_FALSE(Shows(game, "shop/free_food")) << "the card rests";
+    game.SetClock(kMorning.AddHours(3.1));
+    EXPECT_TRUE(WaitToSee(game, "shop/free_food", 2)) << "and comes back after its cool-down";
     EXPECT_TRUE(game.Stats().errors.empty());
 }
 
