@@ -54,7 +54,7 @@ constexpr Vec2 kHudButton{114, 76};
 // The HUD's bottom row: craft, upgrades, shop, then the awards.
 constexpr int kHudSlot = 3;
 constexpr Vec2 kPopUp{400, 92};
-constexpr float kPopUpTop = 370;  // units from the top of the screen, under the banner
+constexpr float kPopUpTop = 540;  // units from the top: mid-screen, clear of the HUD rows and the hints along them
 constexpr const char* kOfferPlacement = "achievements_x2";
 
 constexpr Color kCardLine = Color::Hex(0xE2BF86);

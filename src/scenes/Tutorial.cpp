@@ -93,18 +93,6 @@ PopUp& PutHint(SceneObject& button, const std::string& name, Side side, Vec2 siz
     return popUp;
 }
 
-/// A finger alone, without words.
-PopUp& PutPointer(SceneObject& button, const std::string& name, Side side) {
-    const Placement place = PlacementOf(side, Vec2{0});
-    SceneObject& hint = Element(button, name, place.anchor, Vec2{0}, Vec2{0});
-    PopUp& popUp = hint.Add<PopUp>();
-    popUp._noTutor = true;
-    if (const TapTarget* target = button.Find<TapTarget>()) hint.Add<TapHint>(target->_name);
-    Element(hint, "finger", Vec2{0.5f}, place.fingerAt, Vec2{kFinger}).Add<Image>(place.finger, 2);
-    hint.SetActive(false);
-    return popUp;
-}
-
 /// A hint that the button it sits on closes: the button does its own work first, then closes the hint, which shows
 /// the next step unsaved. Binding the bubble's hide straight to the button would move the tutorial on from a bubble
 /// that is not shown.
@@ -159,7 +147,8 @@ void PutUpgradeHints(TutorList& tutorial, const UpgradeWindows& windows) {
     // The pointer at the window's close button is made when its step comes.
     if (SceneObject* window = windows.upgradeWindow._obj) tutorial._foodCloseBtn = window->FindDescendant("close");
     tutorial._hintCloseFood = [](SceneObject& close) -> PopUp& {
-        return PutPointer(close, "tutorial pointer", Side::Left);
+        // The step's words go with the finger: the craft button's bubble lies under the open window.
+        return PutHint(close, "tutorial pointer", Side::Left, kBubble, 0, false);
     };
 }
 

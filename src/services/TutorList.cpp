@@ -87,9 +87,11 @@ void TutorList::OnStart() {
 }
 
 void TutorList::UpdateLangText() {
-    if (_lastIdShowed != _currentId) return;
-    if (Event<std::string>* hint = BlockHintOf(_currentId)) {
-        hint->Raise(StepText(_currentId));
+    // A step that has already saved the next one (the crystal's, the awards') still shows its own words.
+    const int step = _lastIdShowed;
+    if (step < 0) return;
+    if (Event<std::string>* hint = BlockHintOf(step)) {
+        if (step == _currentId) hint->Raise(StepText(step));
         return;
     }
     // Only the bubbles still shown change their words; the step's locks and routines are not run again.
@@ -98,7 +100,7 @@ void TutorList::UpdateLangText() {
         PopUp* popUp = *shown;
         if (!popUp || !popUp->Object().IsActiveSelf()) continue;
         const bool afterTutorial = _dontShowTutor && popUp == _craftBtnHint.Get();
-        popUp->Show(afterTutorial ? Localization::Get(kAfterTutorialTextKey) : StepText(_currentId));
+        popUp->Show(afterTutorial ? Localization::Get(kAfterTutorialTextKey) : StepText(step));
     }
 }
 
@@ -227,7 +229,7 @@ void TutorList::PerformStep(int step) {
             if (!_closeFoodHint && _hintCloseFood && _foodCloseBtn) {
                 // The template places the pointer beside the button.
                 PopUp& pointer = Instantiate(_hintCloseFood, *_foodCloseBtn);
-                pointer.Show("");
+                pointer.Show(StepText(step));
                 _closeFoodHint = pointer;
             }
             Lock(_craftBtnHint, true);

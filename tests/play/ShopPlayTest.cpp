@@ -6,8 +6,8 @@
 
 #include "characters/CharactersContainer.h"
 #include "combat/GolemManager.h"
-#include "economy/Wallet.h"
 #include "economy/ResourceType.h"
+#include "economy/Wallet.h"
 #include "events/AirDrop.h"
 #include "events/CopterStationModel.h"
 #include "events/PierStation.h"
@@ -202,7 +202,8 @@ TEST_F(WholeGame, TheFreeGemsCardPaysRestsAcrossARestartAndComesBack) {
     EXPECT_TRUE(game.Stats().errors.empty());
 }
 
-// The free food crate falls on the food landing point, is saved as it lands, and its card rests until its cool-down ends.
+// The free food crate falls on the food landing point, is saved as it lands, and its card rests until its cool-down
+// ends.
 TEST_F(WholeGame, TheFreeFoodCardDropsACrateOfFoodAndRests) {
     Playtest& game = WithStations(ReturningPlayer(30));
     game.SetClock(kMorning);

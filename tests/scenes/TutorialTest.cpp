@@ -221,6 +221,18 @@ TEST_F(TutorialOnTheIsland, ALanguageChangeRewritesTheBubbleWithoutRunningTheSte
     Localization::SetLanguage("en");
 }
 
+// The crystal's step saves the next one at once; its bubble still takes the new language's words for its own step.
+TEST_F(TutorialOnTheIsland, ALanguageChangeRewritesTheCrystalsBubbleThoughItsStepIsSaved) {
+    LoadAtStep(24);
+    ASSERT_TRUE(Shown(Tutorial()._crystalHint));
+    ASSERT_EQ(Saved(), 25);
+    Localization::SetLanguage("es");
+    EXPECT_EQ(TextOf(Tutorial()._crystalHint), StepText(24));
+    EXPECT_NE(TextOf(Tutorial()._crystalHint), "");
+    Localization::SetLanguage("en");
+    EXPECT_EQ(TextOf(Tutorial()._crystalHint), StepText(24));
+}
+
 // A quit in the 5 s after the first rescue was won leaves step 21 with the captive free: the next start goes on.
 TEST_F(TutorialOnTheIsland, AStartAtTheRescueStepWithTheFirstCaptiveFreeGoesOnToTheNextStep) {
     Prefs::SetInt(std::string(SavingCharacterHandler::kCharacterSavedKeyPrefix) + "0", 1);
