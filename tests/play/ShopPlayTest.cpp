@@ -11,11 +11,13 @@
 #include "events/PierStation.h"
 #include "events/Pyramid.h"
 #include "events/Transport.h"
+#include "frame/IconBurst.h"
 #include "frame/InstanceCollection.h"
 #include "platform/input/TapTarget.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
 #include "platform/timing/DateTime.h"
+#include "services/GemShop.h"
 #include "services/HumanShop.h"
 #include "services/TimerShopItem.h"
 #include "support/WholeGame.h"
@@ -197,6 +199,25 @@ TEST_F(WholeGame, TheFreeGemsCardPaysRestsAcrossARestartAndComesBack) {
     game.Tap("shop/free_gems");
     game.Wait(0.5f);
     EXPECT_EQ(SavedInt(game, Wallet::kGemsKey), 20);
+    EXPECT_TRUE(game.Stats().errors.empty());
+}
+
+TEST_F(WholeGame, TheFreeGemsLeapOutOfTheirCardAndAreGoneAMomentLater) {
+    Playtest& game = WithStations(ReturningPlayer(30));
+    game.Start("map_1");
+    game.Wait(3);
+    game.Tap("hud/shop");
+    game.Tap("shop/tab_0");
+    ASSERT_TRUE(WaitToSee(game, "shop/free_gems", 1));
+    SceneObject& gems = *Scenes::Root().FindInChildren<GemShop>(true)->_particle;
+    EXPECT_FALSE(gems.IsActive());
+    game.Tap("shop/free_gems");
+    game.Wait(0.3f);
+    EXPECT_TRUE(gems.IsActive());
+    EXPECT_TRUE(gems.Get<IconBurst>().IsPlaying());
+    game.Wait(1);
+    EXPECT_FALSE(gems.IsActiveSelf()) << "the burst hides itself once it has played";
+    EXPECT_TRUE(Shows(game, "shop/tab_0"));
     EXPECT_TRUE(game.Stats().errors.empty());
 }
 
