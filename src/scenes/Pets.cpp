@@ -44,6 +44,7 @@
 #include "services/DialogCraft.h"
 #include "services/RewardManager.h"
 #include "services/Shop.h"
+#include "services/ShopBalance.h"
 
 namespace {
 
@@ -425,7 +426,11 @@ void PutPets(SceneObject& root, const Data& pets, const Hud& hud, const ShopWind
         cages.push_back(&cage);
     }
     PutAdsButton(shop.petsContent, *root.FindInChildren<RewardManager>(true), table["rewardButton"]);
-    PutPetCards(shop.petsContent, cages);
+    for (PetViewShop* card : PutPetCards(shop.petsContent, cages)) {
+        // A feeding spends food from the balance under the tabs, and its apples leave it.
+        Button& feed = *card->Object().Get<PetViewShopFeed>()._btnFeed;
+        feed._onClick.Add(&shop.balance, &ShopBalance::FeedVFX);
+    }
     PetOffer& offer = PutOffer(*hud.canvas);
     offer._shopWindow = &shop.window;
     registry._petOffer = offer;

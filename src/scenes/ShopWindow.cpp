@@ -9,6 +9,7 @@
 #include "events/GenerateTableDrop.h"
 #include "events/LoadPaidDrop.h"
 #include "events/foodAirDropShop.h"
+#include "frame/IconBurst.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
 #include "platform/core/Content.h"
@@ -17,6 +18,7 @@
 #include "platform/render/Icons.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Group.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -106,6 +108,32 @@ void CooldownFrame(SceneObject& card, TimerShopItem& timer) {
     timer._timerParent = frame;
 }
 
+/// A burst of icons from `position` off `anchor` of `parent`, hidden until it is shown; it draws over what `parent`
+/// already holds.
+IconBurst& PutBurst(SceneObject& parent, Vec2 anchor, Vec2 position, const Data& data) {
+    data.AllowOnly({"icon", "count", "size", "distance", "headings", "seconds"});
+    const int count = data["count"].Int();
+    if (count < 1) data["count"].Fail("a burst has at least one icon");
+    const Vec2 headings = data["headings"].Vector2();
+    SceneObject& object = Element(parent, "burst", anchor, position, Vec2{0});
+    IconBurst& burst = object.Add<IconBurst>();
+    burst._distance = data["distance"].Float();
+    burst._seconds = data["seconds"].Float();
+    if (burst._seconds <= 0) data["seconds"].Fail("a burst lasts a while");
+    burst._fromDegrees = headings.x;
+    burst._toDegrees = headings.y;
+    const std::string& icon = data["icon"].String();
+    const Vec2 size{data["size"].Float()};
+    for (int i = 0; i < count; ++i) {
+        SceneObject& piece = Element(object, "icon " + std::to_string(i), {0.5f, 0.5f}, Vec2{0}, size);
+        piece.Add<Group>();
+        piece.Add<Image>(icon, 1.5f)._catchesTouches = false;
+        burst._icons.emplace_back(&piece.Get<UiRect>());
+    }
+    object.SetActive(false);
+    return burst;
+}
+
 /// A white card of the grid.
 SceneObject& AddCard(SceneObject& row, const std::string& name, int column) {
     const float x = (static_cast<float>(column) - 0.5f) * (kCardSize.x + kCardGap);
@@ -189,7 +217,7 @@ void PutTabs(SceneObject& page, Shop& shop, const Data& tabs, std::vector<SceneO
     }
 }
 
-GemShop& PutFreeGems(CardGrid& grid, const Data& data, GlobalTimer& timers, SceneObject& newLabel) {
+GemShop& PutFreeGems(CardGrid& grid, const Data& data, const Data& burst, GlobalTimer& timers, SceneObject& newLabel) {
     data.AllowOnly({"gems", "minutes"});
     SceneObject& card = grid.Next("free gems");
     Picture(card, "", "💎");
@@ -206,6 +234,8 @@ GemShop& PutFreeGems(CardGrid& grid, const Data& data, GlobalTimer& timers, Scen
     timer._btnShop = gems;
     CooldownFrame(card, timer);
     gems._timerShop = timer;
+    // The gems spring out of the big one in the picture, from low enough that the page's edge does not cut them.
+    gems._particle = PutBurst(card, {0.5f, 1}, {0, -kPictureTop - kPictureHeight * 0.7f}, burst).Object();
     return gems;
 }
 
@@ -289,12 +319,16 @@ void PutCharacterCards(CardGrid& grid, const Data& characters) {
     if (ids != std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}) characters.Fail("the shop sells the eight heroes, ids 0 to 7");
 }
 
-void PutBalance(SceneObject& page) {
+ShopBalance& PutBalance(SceneObject& page, const Data& burst) {
     SceneObject& pill = Element(page, "food balance", {0.5f, 0}, {0, kBalanceRow / 2}, {150, 36});
     pill.Add<Panel>(PanelStyle::Flat(Color::Hex(0x211840, 0.74f), 18));
     Element(pill, "icon", {0, 0.5f}, {22, 0}, {30, 30}).Add<Image>("🍎", 1.5f);
     Text& amount = Label(Element(pill, "amount", {0.5f, 0.5f}, {14, 0}, {90, 26}), "", 19);
-    pill.Add<ShopBalance>()._txtBalance = amount;
+    ShopBalance& balance = pill.Add<ShopBalance>();
+    balance._txtBalance = amount;
+    // The apples rise out of the pill towards the pets' cards.
+    balance._particle = PutBurst(pill, {0, 0.5f}, {22, 0}, burst);
+    return balance;
 }
 
 }  // namespace
@@ -333,7 +367,9 @@ TimerShopItem& AddTimer(GlobalTimer& timers, std::string_view id, int minutes) {
 
 ShopWindow PutShopWindow(const Hud& hud, InstanceCollection& registry, GlobalTimer& timers) {
     const Data& data = Content::Load("services/shop.yaml");
-    data.AllowOnly({"tabs", "defaultTab", "freeGems", "freeFood", "golem", "characters", "crateTable"});
+    data.AllowOnly({"tabs", "defaultTab", "freeGems", "freeFood", "bursts", "golem", "characters", "crateTable"});
+    const Data& bursts = data["bursts"];
+    bursts.AllowOnly({"freeGems", "food"});
     SceneObject* page = nullptr;
     OpenCloseSelf& window = BuildWindow(*hud.canvas, "shop", "Shop/title", kWindowSize, &page);
     Button& hudButton = HudButton(*hud.root, "shop button", "hud/shop", {0, 0},
@@ -352,12 +388,12 @@ ShopWindow PutShopWindow(const Hud& hud, InstanceCollection& registry, GlobalTim
     if (shop._defaultTab < 0 || shop._defaultTab > 2) data["defaultTab"].Fail("the default tab is 0, 1 or 2");
 
     CardGrid free{*contents[0]};
-    PutFreeGems(free, data["freeGems"], timers, newLabel);
+    PutFreeGems(free, data["freeGems"], bursts["freeGems"], timers, newLabel);
     PutFreeFood(free, data["freeFood"], timers, newLabel);
     CardGrid heroes{*contents[1]};
     PutGolemCard(heroes, data["golem"]);
     PutCharacterCards(heroes, data["characters"]);
-    PutBalance(*page);
+    ShopBalance& balance = PutBalance(*page, bursts["food"]);
     shop._generateTable = ReadCrateTable(window.Object(), data["crateTable"]);
     // The crates fall where the supply drops land theirs, so that they merge.
     if (LoadPaidDrop* drops = registry.LoaderAirDrop().Get()) {
@@ -368,5 +404,5 @@ ShopWindow PutShopWindow(const Hud& hud, InstanceCollection& registry, GlobalTim
     }
 
     registry._shop = shop;
-    return {window, shop, hudButton, *contents[Shop::kPetsTab], timers};
+    return {window, shop, hudButton, *contents[Shop::kPetsTab], timers, balance};
 }

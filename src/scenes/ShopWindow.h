@@ -11,6 +11,7 @@ class InstanceCollection;
 class OpenCloseSelf;
 class SceneObject;
 class Shop;
+class ShopBalance;
 class TimerShopItem;
 struct Hud;
 
@@ -22,6 +23,8 @@ struct ShopWindow {
     /// Where the pets' cards go: a column that grows with what it holds, in the scrolled page of tab 2.
     SceneObject& petsContent;
     GlobalTimer& timers;
+    /// The food balance under the tabs, whose apples leave it when a pet is fed.
+    ShopBalance& balance;
 };
 
 /// The keeper of the scene's cool-downs, on its own object outside the HUD's root that events hide, so that the

@@ -5,7 +5,7 @@
 #include "economy/ResourceStorage.h"
 #include "economy/ResourceType.h"
 #include "economy/ResourcesInstance.h"
-#include "platform/render/ParticleEffect.h"
+#include "frame/IconBurst.h"
 #include "platform/ui/Text.h"
 
 void ShopBalance::OnEnable() {
@@ -29,8 +29,5 @@ void ShopBalance::BalanceUpdate(ResourceStorage& storage) {
 }
 
 void ShopBalance::FeedVFX() {
-    if (ParticleEffect* particle = _particle.Get()) {
-        particle->Object().SetActive(true);
-        particle->Play();
-    }
+    if (IconBurst* burst = _particle.Get()) burst->Show();
 }

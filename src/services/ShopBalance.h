@@ -2,7 +2,7 @@
 
 #include "platform/scene/Component.h"
 
-class ParticleEffect;
+class IconBurst;
 class ResourceStorage;
 class Text;
 
@@ -11,11 +11,11 @@ class ShopBalance : public Component {
 public:
     // Set by the scene.
     Ref<Text> _txtBalance;
-    Ref<ParticleEffect> _particle;
+    Ref<IconBurst> _particle;   // the apples leaving the balance
     Ref<ResourceStorage> food;  // the food storage when unset
 
     void BalanceUpdate(ResourceStorage& storage);
-    /// Plays the food effect; bound by the scene to a feeding.
+    /// Plays the food burst; bound by the scene to a feeding.
     void FeedVFX();
 
 protected:

@@ -6,17 +6,83 @@
 #include "frame/AnimationResource.h"
 #include "frame/CrystalBob.h"
 #include "frame/EffectTimers.h"
+#include "frame/IconBurst.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Content.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/Prefs.h"
+#include "platform/timing/Time.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/UiRect.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 class Effects : public EngineTest {};
+
+/// A hidden burst of four icons fanned round a full turn, that flies 100 units in a second.
+class Burst : public EngineTest {
+protected:
+    Burst() {
+        SceneObject& object = Root().AddChild("burst");
+        object.Add<UiRect>();
+        burst = &object.Add<IconBurst>();
+        burst->_seconds = 1;
+        burst->_distance = 100;
+        for (int i = 0; i < 4; ++i) {
+            SceneObject& icon = object.AddChild("icon");
+            icon.Add<Group>();
+            burst->_icons.emplace_back(&icon.Add<UiRect>());
+        }
+        object.SetActive(false);
+    }
+    ~Burst() override { Time::SetScale(1); }
+
+    Vec2 At(int icon) const { return burst->_icons[icon]->AnchoredPosition(); }
+    float Alpha(int icon) const { return burst->_icons[icon]->Object().Get<Group>()._alpha; }
+
+    IconBurst* burst = nullptr;
+};
+
+TEST_F(Burst, FliesOutOnItsHeadingsFadesAndHidesItselfAlsoWhileTheGameIsHeld) {
+    Time::SetScale(0);
+    burst->Show();
+    RunFor(0.75f);
+    // Every other icon flies short of the full distance, so that the burst has depth.
+    EXPECT_GT(At(0).x, 90);
+    EXPECT_NEAR(At(0).y, 0, 0.01f);
+    EXPECT_NEAR(At(1).x, 0, 0.01f);
+    EXPECT_GT(At(1).y, 60);
+    EXPECT_LT(At(1).y, At(0).x * 0.8f);
+    EXPECT_LT(At(2).x, -90);
+    EXPECT_LT(At(3).y, -60);
+    EXPECT_GT(Alpha(0), 0.3f);
+    EXPECT_LT(Alpha(0), 0.7f);
+    EXPECT_TRUE(burst->Object().IsActiveSelf());
+
+    RunFor(0.3f);
+    EXPECT_FALSE(burst->Object().IsActiveSelf()) << "it hides itself once it has played";
+    EXPECT_FALSE(burst->IsPlaying());
+
+    burst->Show();
+    Step();
+    EXPECT_LT(At(0).x, 20) << "each showing plays it from the start";
+    EXPECT_TRUE(burst->IsPlaying());
+}
+
+TEST_F(Burst, ShownAgainWhilePlayingItStartsOver) {
+    burst->Show();
+    RunFor(0.6f);
+    burst->Show();
+    Step();
+    EXPECT_LT(At(0).x, 20);
+    RunFor(0.6f);
+    EXPECT_TRUE(burst->Object().IsActiveSelf()) << "the first playing's end no longer hides it";
+    RunFor(0.5f);
+    EXPECT_FALSE(burst->Object().IsActiveSelf());
+}
 
 TEST_F(Effects, TheCrystalBobsUpAndDownForever) {
     SceneObject& crystal = Root().AddChild("crystal");

@@ -9,11 +9,13 @@
 #include "events/LevelPet.h"
 #include "events/PetMoving.h"
 #include "events/PetViewShop.h"
+#include "frame/IconBurst.h"
 #include "platform/timing/DateTime.h"
 #include "platform/timing/Time.h"
 #include "platform/ui/Ui.h"
 #include "services/AllAds.h"
 #include "services/DialogCraft.h"
+#include "services/ShopBalance.h"
 #include "services/TutorList.h"
 #include "support/WholeGame.h"
 
@@ -43,6 +45,9 @@ void OpenThePetsTab(Playtest& game) {
     ASSERT_TRUE(WaitToSee(game, "shop/tab_2"));
     game.Tap("shop/tab_2");
 }
+
+/// The apples that leave the shop's food balance.
+IconBurst& FoodBurst() { return *Scenes::Root().FindInChildren<ShopBalance>(true)->_particle; }
 
 int LevelUps(Playtest& game) {
     int reports = 0;
@@ -92,7 +97,9 @@ TEST_F(WholeGame, TheAntEaterLeavesItsCageRunsItsTutorialAndIsFedToItsSecondLeve
     OpenThePetsTab(game);
     ASSERT_TRUE(WaitToSee(game, "shop/feed_0"));
     game.Tap("shop/feed_0");
+    EXPECT_TRUE(FoodBurst().IsPlaying()) << "the apples leave the balance";
     game.Wait(1.5f);
+    EXPECT_FALSE(FoodBurst().Object().IsActiveSelf());
     EXPECT_EQ(SavedInt(game, LevelPet::ExpKey(0)), kAntEaterStep);
     EXPECT_EQ(SavedInt(game, std::string(ResourceStorage::kAmountKeyPrefix) + "Food"), 150 - kAntEaterStep);
     EXPECT_EQ(LevelUps(game), 1);

@@ -13,11 +13,13 @@
 #include "events/PierStation.h"
 #include "events/Pyramid.h"
 #include "events/Transport.h"
+#include "frame/IconBurst.h"
 #include "frame/InstanceCollection.h"
 #include "platform/input/TapTarget.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
 #include "platform/timing/DateTime.h"
+#include "services/GemShop.h"
 #include "services/HumanShop.h"
 #include "services/TimerShopItem.h"
 #include "support/WholeGame.h"
@@ -230,6 +232,22 @@ TEST_F(WholeGame, TheFreeFoodCardDropsACrateOfFoodAndRests) {
     EXPECT_FALSE(Shows(game, "shop/free_food")) << "the card rests";
     game.SetClock(kMorning.AddHours(3.1));
     EXPECT_TRUE(WaitToSee(game, "shop/free_food", 2)) << "and comes back after its cool-down";
+TEST_F(WholeGame, TheFreeGemsLeapOutOfTheirCardAndAreGoneAMomentLater) {
+    Playtest& game = WithStations(ReturningPlayer(30));
+    game.Start("map_1");
+    game.Wait(3);
+    game.Tap("hud/shop");
+    game.Tap("shop/tab_0");
+    ASSERT_TRUE(WaitToSee(game, "shop/free_gems", 1));
+    SceneObject& gems = *Scenes::Root().FindInChildren<GemShop>(true)->_particle;
+    EXPECT_FALSE(gems.IsActive());
+    game.Tap("shop/free_gems");
+    game.Wait(0.3f);
+    EXPECT_TRUE(gems.IsActive());
+    EXPECT_TRUE(gems.Get<IconBurst>().IsPlaying());
+    game.Wait(1);
+    EXPECT_FALSE(gems.IsActiveSelf()) << "the burst hides itself once it has played";
+    EXPECT_TRUE(Shows(game, "shop/tab_0"));
     EXPECT_TRUE(game.Stats().errors.empty());
 }
 
