@@ -232,6 +232,9 @@ TEST_F(WholeGame, TheFreeFoodCardDropsACrateOfFoodAndRests) {
     EXPECT_FALSE(Shows(game, "shop/free_food")) << "the card rests";
     game.SetClock(kMorning.AddHours(3.1));
     EXPECT_TRUE(WaitToSee(game, "shop/free_food", 2)) << "and comes back after its cool-down";
+    EXPECT_TRUE(game.Stats().errors.empty());
+}
+
 TEST_F(WholeGame, TheFreeGemsLeapOutOfTheirCardAndAreGoneAMomentLater) {
     Playtest& game = WithStations(ReturningPlayer(30));
     game.Start("map_1");
