@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/CraftEffect.h"
+#include "economy/CraftManager.h"
 #include "events/AirDropUICanvas.h"
 #include "events/FlyManager.h"
 #include "events/PlaneBtn.h"
@@ -85,7 +87,7 @@ SceneObject& PutCard(SceneObject& page, const std::string& name, float top, cons
 }
 
 /// The HUD's button that opens the call-a-plane offer, with its daily limit and the limit's hint.
-void PutPlaneButton(SceneObject& hudRoot, RewardCallAPlane& offer, const Data& callAPlane) {
+SceneObject& PutPlaneButton(SceneObject& hudRoot, RewardCallAPlane& offer, const Data& callAPlane) {
     SceneObject& holder = Element(hudRoot, "plane button", {1, 1}, kPlaneButtonAt, kSideButton);
     Button& button =
         IconButton(holder, "button", "hud/plane", Vec2{0.5f}, Vec2{0}, kSideButton, Skins::kOrange, "✈️", "");
@@ -98,6 +100,7 @@ void PutPlaneButton(SceneObject& hudRoot, RewardCallAPlane& offer, const Data& c
     limit._txtHint = kPlaneLimitHint;
     limit._hint = BuildPopUp(holder, "limit hint", {0, 0.5f}, {-kHintSize.x / 2 - 8, 0}, kHintSize, false);
     offer._adsLimit = limit;
+    return holder;
 }
 
 }  // namespace
@@ -150,6 +153,10 @@ OfferPanel PutOfferPanel(InstanceCollection& registry, RewardManager& rewards, F
     RewardCallAPlane& offer = offerObject.Add<RewardCallAPlane>();
     offer._uiAds = panel;
     registry._rewardCallAPlane = offer;
-    PutPlaneButton(*screens._safeZoneDisplay, offer, callAPlane);
+    SceneObject& planeButton = PutPlaneButton(*screens._safeZoneDisplay, offer, callAPlane);
+    // The first far tower brings the button out.
+    if (CraftManager* crafts = registry.CraftManager().Get()) {
+        if (CraftEffect* effects = crafts->_craftEffect.Get()) effects->_airdropBtn = planeButton;
+    }
     return {&offer};
 }

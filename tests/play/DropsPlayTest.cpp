@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/TowerAttackable.h"
 #include "economy/CollectableResource.h"
 #include "economy/ResourceStorage.h"
 #include "economy/ResourcesInstance.h"
@@ -60,6 +61,8 @@ protected:
         game.Set(std::string{TutorList::kTutorialDoneKey}, 1);
         game.Set(std::string{TutorList::kCurrentStepKey}, 26);
         game.Set("Characters Count", 4);
+        // The first far tower stands: it brings out the call-a-plane button.
+        game.Set(TowerAttackable::CraftLevelKey(0), 1);
         for (std::size_t i = 0; i < kNames.size(); ++i) {
             game.Set(std::string("craft_lvl_") + kStorageCrafts[i], 1);
             game.Set(std::string("craft_lvl_") + kStorageNames[i], 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/TowerAttackable.h"
 #include "economy/BuffBlock.h"
 #include "economy/ResourceStorage.h"
 #include "economy/ResourceType.h"
@@ -50,6 +51,8 @@ protected:
                 Prefs::SetInt(std::string("craft_lvl_") + name, 1);
             }
         }
+        // The first far tower stands: it brings out the call-a-plane button.
+        Prefs::SetInt(TowerAttackable::CraftLevelKey(0), 1);
         Load("map_1");
     }
 
@@ -211,6 +214,18 @@ TEST_F(DropsOnTheIsland, TheCallAPlaneOfferStandsUntilADropAndOnlyItsResourcesCo
 
     offer.ShowAdsUI();
     EXPECT_EQ(offer.Offer().front().Amount, 30) << "after a drop the next showing draws anew";
+}
+
+// The call-a-plane button waits for the first far tower.
+TEST_F(DropsOnTheIsland, ThePlaneButtonComesOutWithTheFirstFarTower) {
+    for (int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        Prefs::DeleteAll();
+        Prefs::SetInt(TowerAttackable::CraftLevelKey(0), level);
+        Load("map_1");
+        Step();
+        EXPECT_EQ(static_cast<PlaneBtn&>(*CallAPlane()._adsLimit)._btn->IsActiveSelf(), level == 1);
+    }
 }
 
 TEST_F(DropsOnTheIsland, ThePlaneButtonTellsItsLimitOnceThenGoesUntilTheNextDay) {
