@@ -11,8 +11,6 @@
 #include "platform/camera/VirtualCamera.h"
 
 namespace {
-constexpr float kTestLowestZoom = 10;
-constexpr float kTestHighestZoom = 70;
 InstanceCollection* Registry() { return InstanceCollection::Instance; }
 }  // namespace
 

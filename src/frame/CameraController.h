@@ -14,6 +14,9 @@ class CameraController : public Component {
 public:
     /// The look-at move puts the normal camera this far toward -z from its target: its view centre.
     static constexpr float kLookAtBack = 29;
+    /// The fields of view, in degrees, between which the test mode zooms.
+    static constexpr float kTestLowestZoom = 10;
+    static constexpr float kTestHighestZoom = 70;
     static constexpr float kMemberWeight = 1;
     static constexpr float kMemberRadius = 5;
     static constexpr float kOneCharacterScreenY = 0.29f;

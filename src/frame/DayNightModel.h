@@ -39,6 +39,7 @@ public:
 
     void PauseTime() { _timeWorks = false; }
     void PlayTime() { _timeWorks = true; }
+    bool TimeWorks() const { return _timeWorks; }
     /// Jumps within the current phase: to 11 s before dawn at night, by day to 3 s before the next mark.
     void FinishCurrentDayTime();
     /// Raises the day number without touching the phase (cheats).

@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Content.h"
 #include "platform/core/Random.h"
+#include "platform/host/Device.h"
 #include "platform/render/Glow.h"
 #include "platform/render/Light.h"
 #include "platform/render/ModelData.h"
@@ -23,6 +24,7 @@
 #include "scenes/Achievements.h"
 #include "scenes/Boosts.h"
 #include "scenes/Bosses.h"
+#include "scenes/Cheats.h"
 #include "scenes/Chests.h"
 #include "scenes/Colonists.h"
 #include "scenes/Crafts.h"
@@ -218,4 +220,5 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     PutRescues(root, map["rescues"], map["zone"], map["territory"], map["colonists"]["raidPoints"], registry);
     PutReturn(assembly, hud, registry);
     FinishTheTutorial(assembly, hud, registry);
+    if (Device::Get().cheats) PutCheats(root, hud, registry, crafts);
 }
