@@ -1,18 +1,24 @@
 #include "frame/CheatTools.h"
 
+#include "characters/Character.h"
 #include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
 #include "combat/BossesContainer.h"
 #include "combat/EnemyContainer.h"
+#include "combat/SpawnGroup.h"
+#include "combat/SpellAction.h"
 #include "combat/TowerAttackable.h"
 #include "economy/CraftManager.h"
 #include "economy/TypeCurrency.h"
 #include "economy/Wallet.h"
+#include "events/SavingCharacterHandler.h"
+#include "events/SavingCharactersContainer.h"
 #include "frame/CameraController.h"
 #include "frame/CanvasUIScreens.h"
 #include "frame/DayNightModel.h"
 #include "frame/EventManager.h"
 #include "frame/FadingManager.h"
+#include "frame/FadingObject.h"
 #include "frame/InstanceCollection.h"
 #include "platform/input/Input.h"
 #include "platform/render/ParticleEffect.h"
@@ -112,6 +118,35 @@ void CheatBtns::CallBoss() { CheatBoss(); }
 void CheatBtns::FinishCurrentDayTime() { Registry().DayNightModel()->FinishCurrentDayTime(); }
 
 void CheatBtns::GoToNextDay() { Registry().DayNightModel()->GoToNextDay(); }
+
+// The horde.
+
+void EnemyControllerForCreo::OnStart() {
+    InstanceCollection& registry = Registry();
+    if (SavingCharactersContainer* rescues = registry.SavingCharactersContainer().Get()) {
+        const auto& sites = rescues->SavingCharacterHandlers();
+        if (!sites.empty() && sites.front()) notWalkableZone = sites.front()->NotWalkableZone();
+    }
+    regularSpawnGroups = registry.EnemyContainer()->SpawnGroups();
+    creoSpawnGroup = Object().FindInChildren<SpawnGroup>(true);
+}
+
+void EnemyControllerForCreo::ActivateCreoEnemyGroup() {
+    if (FadingObject* zone = Registry().FadingManager()->fadingObject.Get()) {
+        zone->damage = saveZoneDamage;
+        zone->hitDelay = static_cast<float>(saveZoneAttackSpeed);
+    }
+    if (notWalkableZone) notWalkableZone->SetActive(false);
+    for (const Ref<SceneObject>& group : regularSpawnGroups) {
+        if (group) group->SetActive(false);
+    }
+    creoSpawnGroup->SetForCreo(disableFighting, enemiesCount);
+    for (Character* character : Registry().CharactersContainer()->GetActiveCharacters(SpellAction::Null, false)) {
+        character->IsAlive = !disableFighting;
+        character->EnableToSearch = !disableFighting;
+    }
+    creoSpawnGroup->Object().SetActive(true);
+}
 
 // The keys.
 

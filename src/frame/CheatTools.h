@@ -5,6 +5,8 @@
 #include "economy/TypeCurrency.h"
 #include "platform/scene/Component.h"
 
+class SpawnGroup;
+
 /// The level models of one building, in level order.
 struct BuildCreative {
     std::vector<Ref<SceneObject>> LvlBuild;
@@ -36,6 +38,26 @@ public:
     void CallBoss();
     void FinishCurrentDayTime();
     void GoToNextDay();
+};
+
+/// The creative horde: the regular groups give way to one group of many enemies, which may leave the workers in peace.
+class EnemyControllerForCreo : public Component {
+public:
+    // Set by the scene.
+    bool disableFighting = false;
+    int enemiesCount = 100;
+    int saveZoneDamage = 1;
+    int saveZoneAttackSpeed = 1;
+
+    // Found at the first frame.
+    Ref<SceneObject> notWalkableZone;
+    std::vector<Ref<SceneObject>> regularSpawnGroups;
+    Ref<SpawnGroup> creoSpawnGroup;
+
+    void ActivateCreoEnemyGroup();
+
+protected:
+    void OnStart() override;
 };
 
 /// The creative keys, read every frame, for staging scenes: building models by level, raids, bosses, days and

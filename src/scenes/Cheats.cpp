@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/EnemyContainer.h"
+#include "combat/SpawnGroup.h"
 #include "economy/BuildingBase.h"
 #include "economy/CraftManager.h"
 #include "economy/CraftType.h"
@@ -21,7 +23,7 @@
 namespace {
 
 // In units at 540 wide: the window, its two columns of buttons, and the wrench under the storages' counters.
-constexpr Vec2 kWindowSize{500, 560};
+constexpr Vec2 kWindowSize{500, 620};
 constexpr Vec2 kButtonSize{216, 62};
 constexpr float kColumnX = 114;
 constexpr float kFirstRow = -96;
@@ -50,6 +52,7 @@ constexpr CheatButton<CheatBtns> kCalls[] = {
     {"finish_day_time", &CheatBtns::FinishCurrentDayTime},
     {"next_day", &CheatBtns::GoToNextDay},
 };
+constexpr CheatButton<EnemyControllerForCreo> kHorde{"horde", &EnemyControllerForCreo::ActivateCreoEnemyGroup};
 
 template <typename Tools>
 void PutButton(SceneObject& page, const CheatButton<Tools>& cheat, Tools& tools, int slot, const Skin& skin) {
@@ -60,7 +63,18 @@ void PutButton(SceneObject& page, const CheatButton<Tools>& cheat, Tools& tools,
     button._onClick.Add(&tools, cheat.press);
 }
 
-void PutWindow(const Hud& hud) {
+/// The horde beside the regular groups, from the first one's creatures and spawn points, hidden until called.
+EnemyControllerForCreo& PutHorde(InstanceCollection& registry) {
+    SceneObject& holder = registry.EnemyContainer()->Object().AddChild("creative horde");
+    EnemyControllerForCreo& horde = holder.Add<EnemyControllerForCreo>();
+    const SpawnGroup& first = *registry.EnemyContainer()->SpawnGroups().front()->Find<SpawnGroup>();
+    SpawnGroup& group = holder.AddHiddenChild("horde group").Add<SpawnGroup>();
+    group._enemyPrefab = first._enemyPrefab;
+    group._spawnPoints = first._spawnPoints;
+    return horde;
+}
+
+void PutWindow(const Hud& hud, EnemyControllerForCreo& horde) {
     SceneObject* page = nullptr;
     OpenCloseSelf& window = BuildWindow(*hud.canvas, "cheats", "Cheats/title", kWindowSize, &page);
     CheatWindow& switches = window.Object().Add<CheatWindow>();
@@ -71,6 +85,7 @@ void PutWindow(const Hud& hud) {
     // The calls start on a row of their own.
     slot += slot % 2;
     for (const auto& cheat : kCalls) PutButton(*page, cheat, calls, slot++, Skins::kPurple);
+    PutButton(*page, kHorde, horde, slot, Skins::kPurple);
     // Outside the HUD's root, so that the window opens again after the interface is hidden.
     Button& opener = IconButton(*hud.canvas, "cheats opener", "cheats/open", {0, 1}, kOpenerAt, kOpenerSize,
                                 Skins::kBlue, "🔧", "Cheats/open");
@@ -92,7 +107,7 @@ std::vector<BuildCreative> LevelModels(const CraftManager& crafts) {
 }  // namespace
 
 void PutCheats(SceneObject& root, const Hud& hud, InstanceCollection& registry, const CraftManager& crafts) {
-    PutWindow(hud);
+    PutWindow(hud, PutHorde(registry));
     BuildingEnable& keys = root.AddChild("creative keys").Add<BuildingEnable>();
     keys.buildings = LevelModels(crafts);
     if (const FadingObject* zone = registry.FadingManager()->fadingObject.Get()) keys.saveZone = &zone->Object();

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/Character.h"
 #include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
 #include "combat/BossesContainer.h"
+#include "combat/EnemyContainer.h"
+#include "combat/SpawnGroup.h"
+#include "combat/SpellAction.h"
 #include "economy/BuildingBase.h"
 #include "economy/CraftManager.h"
 #include "economy/CraftType.h"
@@ -125,6 +129,14 @@ const std::vector<Case> kCases = {
      11},
     {"next day", "next_day", "",
      [](IslandCheats&, const InstanceCollection& r) { return r.DayNightModel()->DaysCounter(); }, 1},
+    {"the horde in place of the regular groups", "horde", "",
+     [](IslandCheats&, const InstanceCollection& r) {
+         int regular = 0;
+         for (const auto& group : r.EnemyContainer()->SpawnGroups()) regular += group->IsActiveSelf() ? 1 : 0;
+         const EnemyControllerForCreo& horde = *r.EnemyContainer()->Object().FindInChildren<EnemyControllerForCreo>();
+         return (horde.creoSpawnGroup->Object().IsActive() ? 10 : 0) - regular;
+     },
+     10},
     {"key U: a building's first level", "", "U",
      [](IslandCheats& t, const InstanceCollection&) { return t.ShownModels(); }, 1},
     {"key I: a building's last level", "", "I",
@@ -189,6 +201,28 @@ TEST_F(IslandCheats, WithoutTheFlagNoneCanBeReached) {
         Press(c.key);
         EXPECT_EQ(c.read(*this, *registry), before);
     }
+}
+
+TEST_F(IslandCheats, TheHordeTakesTheWanderersPlace) {
+    Start(true);
+    EnemyContainer& enemies = *registry->EnemyContainer();
+    enemies.SetSpawnGroup(0);
+    Step();
+    ASSERT_TRUE(enemies.SpawnGroups().front()->IsActiveSelf());
+    // A peaceful horde comes all at once, and the workers are left out of the fights.
+    EnemyControllerForCreo& horde = *enemies.Object().FindInChildren<EnemyControllerForCreo>();
+    horde.disableFighting = true;
+    Tap("horde");
+    RunFor(1);
+    EXPECT_FALSE(enemies.SpawnGroups().front()->IsActiveSelf());
+    EXPECT_EQ(static_cast<int>(horde.creoSpawnGroup->Enemies().size()), horde.enemiesCount);
+    int workers = 0;
+    for (const Character* worker : registry->CharactersContainer()->GetActiveCharacters(SpellAction::Null, false)) {
+        EXPECT_FALSE(worker->IsAlive);
+        EXPECT_FALSE(worker->EnableToSearch);
+        ++workers;
+    }
+    EXPECT_GT(workers, 0);
 }
 
 TEST_F(IslandCheats, SpeedSwitchesBetweenOneAndFive) {
