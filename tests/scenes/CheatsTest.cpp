@@ -137,6 +137,13 @@ const std::vector<Case> kCases = {
          return (horde.creoSpawnGroup->Object().IsActive() ? 10 : 0) - regular;
      },
      10},
+    {"end of this part of the day", "finish_day_time", "",
+     [](IslandCheats&, const InstanceCollection& r) { return r.DayNightModel()->LocalTimer() > 1 ? 1 : 0; }, 1},
+    {"key J: end of this part of the day", "", "J",
+     [](IslandCheats&, const InstanceCollection& r) { return r.DayNightModel()->LocalTimer() > 1 ? 1 : 0; }, 1},
+    {"key Y: a craft's territory progress", "", "Y",
+     [](IslandCheats&, const InstanceCollection& r) { return r.FadingManager()->CurrentProgressValue() > 0 ? 1 : 0; },
+     1},
     {"key U: a building's first level", "", "U",
      [](IslandCheats& t, const InstanceCollection&) { return t.ShownModels(); }, 1},
     {"key I: a building's last level", "", "I",
