@@ -48,20 +48,6 @@ std::vector<DialogCraftView> ReadAdvice(const Data& list) {
     return views;
 }
 
-/// The wooden frame round a cream page, as every window of the game has it.
-SceneObject& PutFramedPage(SceneObject& parent, Vec2 size) {
-    PanelStyle frame = Gradient(Color::Hex(0xD9944A), Color::Hex(0xA8652E), 28);
-    frame.outline = 3;
-    frame.shadowColor = Color::Hex(0, 0.45f);
-    frame.shadowOffset = {0, -12};
-    frame.shadowSoftness = 16;
-    SceneObject& body = Element(parent, "frame", Vec2{0.5f}, Vec2{0, -20}, size);
-    body.Add<Panel>(frame);
-    SceneObject& page = Filled(body, "page", 8);
-    page.Add<Panel>(Gradient(Color::Hex(0xFFF6DF), Color::Hex(0xFFE9C2), 22));
-    return page;
-}
-
 Button& PutGreenButton(SceneObject& parent, const std::string& name, const std::string& target, Vec2 position,
                        Vec2 size, const std::string& key) {
     SceneObject& object = Element(parent, name, kBottom, position, size);
@@ -97,7 +83,7 @@ DialogCraft& PutAdvice(SceneObject& canvas) {
     dialog._popUpWindow = popUp.Add<Group>(0.f);
 
     Filled(popUp, "backdrop").Add<Panel>(PanelStyle::Flat(Color::Hex(0x150E30, 0.45f), 0));
-    SceneObject& page = PutFramedPage(popUp, kAdviceSize);
+    SceneObject& page = FramedPage(popUp, kAdviceSize);
     SceneObject& ribbon = Element(popUp, "title", Vec2{0.5f}, Vec2{0, kAdviceSize.y / 2 - 16}, {320, 62});
     ribbon.Add<Panel>(PanelStyle::Button(Skins::kOrange, 22, true));
     dialog._header = Label(Filled(ribbon, "text", 10), "", 28);

@@ -53,6 +53,19 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
     return {taps, banner};
 }
 
+SceneObject& FramedPage(SceneObject& parent, Vec2 size) {
+    PanelStyle frame = Gradient(Color::Hex(0xD9944A), Color::Hex(0xA8652E), 28);
+    frame.outline = 3;
+    frame.shadowColor = Color::Hex(0, 0.45f);
+    frame.shadowOffset = {0, -12};
+    frame.shadowSoftness = 16;
+    SceneObject& body = Element(parent, "frame", Vec2{0.5f}, Vec2{0, -20}, size);
+    body.Add<Panel>(frame);
+    SceneObject& page = Filled(body, "page", 8);
+    page.Add<Panel>(Gradient(Color::Hex(0xFFF6DF), Color::Hex(0xFFE9C2), 22));
+    return page;
+}
+
 WindowFace BuildWindowFace(SceneObject& holder, const std::string& titleKey, Vec2 size) {
     SceneObject& shown = holder.AddChild("window");
     shown.Add<UiRect>().Stretch();
@@ -61,15 +74,7 @@ WindowFace BuildWindowFace(SceneObject& holder, const std::string& titleKey, Vec
 
     // The backdrop catches every touch around the window, so that nothing behind it is pressed.
     Filled(shown, "backdrop").Add<Panel>(PanelStyle::Flat(Color::Hex(0x150E30, 0.45f), 0));
-    PanelStyle frame = Gradient(Color::Hex(0xD9944A), Color::Hex(0xA8652E), 28);
-    frame.outline = 3;
-    frame.shadowColor = Color::Hex(0, 0.45f);
-    frame.shadowOffset = {0, -12};
-    frame.shadowSoftness = 16;
-    SceneObject& body = Element(shown, "frame", Vec2{0.5f}, Vec2{0, -20}, size);
-    body.Add<Panel>(frame);
-    SceneObject& page = Filled(body, "page", 8);
-    page.Add<Panel>(Gradient(Color::Hex(0xFFF6DF), Color::Hex(0xFFE9C2), 22));
+    SceneObject& page = FramedPage(shown, size);
 
     SceneObject& ribbon = Element(shown, "title", Vec2{0.5f}, Vec2{0, size.y / 2 - 20 + 4}, {240, 62});
     ribbon.Add<Panel>(PanelStyle::Button(Skins::kOrange, 22, true));

@@ -36,6 +36,9 @@ OpenCloseSelf& BuildWindowWithoutClose(SceneObject& canvas, const std::string& n
 /// The red close button of a window of `size` whose shown part is `shown`, named "<name>/close", bound to nothing yet.
 Button& AddCloseButton(SceneObject& shown, const std::string& name, Vec2 size);
 
+/// The wooden frame round a cream page of `size`, as every window of the game has it, under `parent`; the page.
+SceneObject& FramedPage(SceneObject& parent, Vec2 size);
+
 /// The look of a modal window, hidden, under `holder`, without its close button: what `BuildWindow` dresses, also
 /// for a window that opens and closes by other rules.
 struct WindowFace {
