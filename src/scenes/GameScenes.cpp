@@ -6,6 +6,7 @@
 #include "platform/scene/Scenes.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/Map.h"
+#include "scenes/TestScene.h"
 
 namespace GameScenes {
 
@@ -19,6 +20,8 @@ struct Named {
 // The second map shares the first one's data until its own is made.
 constexpr Named kMaps[] = {{1, "map_1", "maps/island.yaml"}, {2, "map_2", "maps/island.yaml"}};
 constexpr int kLoadingScene = 0;
+// The developers' test scene, opened only by name.
+constexpr int kTestScene = 4;
 
 }  // namespace
 
@@ -32,6 +35,8 @@ void RegisterAll() {
         Scenes::Register({scene.index, std::string{scene.name},
                           [map](SceneAssembly& assembly) { AssembleMap(assembly, Content::Load(map)); }});
     }
+    Scenes::Register({kTestScene, "test",
+                      [](SceneAssembly& assembly) { AssembleTestScene(assembly, Content::Load("test_scene.yaml")); }});
 }
 
 }  // namespace GameScenes

@@ -96,11 +96,11 @@ void AddFootprint(Footprints& footprints, const Data& obstacles, const std::stri
         footprints.circles.push_back({{at.x, at.z}, radius->Float() * scale});
 }
 
-/// The things placed one by one: the ground, the fire, the crystal, the bushes of the meadow.
-void PutProps(SceneObject& root, const Data& map, Footprints& footprints) {
-    const Data& obstacles = map["navigation"]["obstacles"];
+}  // namespace
+
+void PutProps(SceneObject& root, const Data& list, const Data& obstacles, Footprints& footprints) {
     SceneObject& props = root.AddChild("props");
-    for (const Data& prop : map.Items("props")) {
+    for (const Data& prop : list.Items()) {
         prop.AllowOnly({"model", "at", "height", "yaw", "scale", "static", "bobs", "lamp", "glow", "particles"});
         const std::string& model = prop["model"].String();
         const Vec3 at = OnGround(prop["at"].Vector2(), prop.Float("height", 0));
@@ -114,6 +114,8 @@ void PutProps(SceneObject& root, const Data& map, Footprints& footprints) {
         AddFootprint(footprints, obstacles, model, at, scale);
     }
 }
+
+namespace {
 
 /// A model drawn by its share of the weights; "none" leaves the place empty.
 const std::string* PickModel(const Data& models, float draw) {
@@ -165,13 +167,13 @@ void Scatter(SceneObject& root, const Data& scatter, const Data& obstacles, Foot
     }
 }
 
+}  // namespace
+
 void PutSea(SceneObject& root, const Data& sea) {
     sea.AllowOnly({"at", "height", "size"});
     SceneObject& object = root.AddChild("sea", OnGround(sea["at"].Vector2(), sea["height"].Float()));
     object.Add<Water>(sea["size"].Vector2());
 }
-
-}  // namespace
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera",   "zone",    "territory", "craftEffects", "clock",
@@ -181,7 +183,7 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
-    PutProps(root, map, footprints);
+    PutProps(root, map["props"], map["navigation"]["obstacles"], footprints);
     const Vec2 centre = map["zone"]["centre"].Vector2();
     const float lit = map["zone"]["startDistance"].Float();
     GatheringWorld world = PutGathering(root, map["gathering"], centre, lit, footprints);
