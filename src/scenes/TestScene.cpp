@@ -1,11 +1,14 @@
 #include "scenes/TestScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "characters/AroundPlacer.h"
 #include "characters/Character.h"
 #include "characters/CharacterStats.h"
 #include "characters/CharactersContainer.h"
+#include "characters/IdlePlace.h"
 #include "combat/Enemy.h"
 #include "frame/AudioManager.h"
 #include "frame/FadeRadiusSetter.h"
@@ -13,6 +16,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/Content.h"
 #include "platform/core/Errors.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Glow.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/Render.h"
@@ -43,6 +47,8 @@ constexpr float kLineStep = 50;
 constexpr Vec2 kButtonSize{220, 62};
 constexpr float kButtonBottom = 20;
 constexpr Color kPillColor = Color::Hex(0x211840, 0.74f);
+// Metres the idle place's trigger reaches past its farthest place.
+constexpr float kIdlePlaceMargin = 1;
 
 Vec3 OnGround(Vec2 at, float height = 0) { return {at.x, height, at.y}; }
 
@@ -66,9 +72,26 @@ void PutLitGround(SceneObject& root, float radius) {
     setter.Init(nullptr);
 }
 
+/// The places by the fire that the people come back to after a fight, apart from where they stood at first, so that
+/// nobody comes back onto someone who never left; they face `lookAt`.
+void PutIdlePlace(SceneObject& root, const Data& places, Vec2 lookAt) {
+    SceneObject& object = root.AddChild("idle place");
+    AroundPlacer& placer = object.Add<AroundPlacer>();
+    placer.SetCentre(&object.AddChild("look", OnGround(lookAt)));
+    float reach = 0;
+    for (const Data& place : places.Items()) {
+        const Vec3 at = OnGround(place.Vector2());
+        placer.AddPosition(object.AddChild("place", at));
+        reach = std::max(reach, Length(at));
+    }
+    if (places.Items().empty()) places.Fail("the people need a place to come back to");
+    object.Add<IdlePlace>().SetAroundPlacer(&placer);
+    object.Add<SphereCollider>(reach + kIdlePlaceMargin);
+}
+
 /// The roster in test mode with the shared stats and the particle parent, its people standing where the data puts
 /// them, each with its stat setter, and the activator that lands them.
-TestCharacterActivator& PutPeople(SceneObject& root, const Data& people) {
+TestCharacterActivator& PutPeople(SceneObject& root, const Data& people, Vec2 lookAt) {
     SceneObject& object = root.AddChild("characters");
     CharacterStats& stats = PutCharacterStats(object, Content::Load("characters/stats.yaml"));
     CharactersContainer& roster = object.Add<CharactersContainer>();
@@ -78,7 +101,7 @@ TestCharacterActivator& PutPeople(SceneObject& root, const Data& people) {
         Character& character = PutPerson(object, person["id"].Int());
         const Vec3 at = OnGround(person["at"].Vector2());
         character.Object().SetPosition(at);
-        character.Object().LookAt(at - Vec3{0, 0, 1});  // toward the camera
+        character.Object().LookAt(OnGround(lookAt));
         CharacetrStatSetter& setter = character.Object().Add<CharacetrStatSetter>();
         setter.Damage = person["damage"].Int();
         setter.Health = person["health"].Int();
@@ -183,8 +206,8 @@ void PutTestBuild(SceneObject& root, const Data& build) {
 }  // namespace
 
 void AssembleTestScene(SceneAssembly& assembly, const Data& scene) {
-    scene.AllowOnly({"environment", "camera", "lit", "props", "sea", "navigation", "people", "enemies", "form", "sound",
-                     "testBuild"});
+    scene.AllowOnly({"environment", "camera", "lit", "props", "sea", "navigation", "people", "idlePlaces", "enemies",
+                     "form", "sound", "testBuild"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(scene["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day()
                                                                              : Environment::Night());
@@ -197,7 +220,10 @@ void AssembleTestScene(SceneAssembly& assembly, const Data& scene) {
     PutLitGround(root, scene["lit"].Float());
     PutCamera(root, scene["camera"]);
     PutEnemies(root, scene["enemies"]);
-    PutPeople(root, scene["people"]);
+    // The people face the camera, which stands on the -z side.
+    const Vec2 lookAt{0, -scene["camera"]["viewAhead"].Float()};
+    PutIdlePlace(root, scene["idlePlaces"], lookAt);
+    PutPeople(root, scene["people"], lookAt);
     PutSound(root, scene["sound"]);
     PutTestBuild(root, scene["testBuild"]);
     PutInterface(root, scene["form"]);
