@@ -334,6 +334,15 @@ bool Playtest::WaitUntil(const std::function<bool()>& done, float seconds) {
 
 const PrefTable& Playtest::Keys() const { return Prefs::All(); }
 
+Vec2 Playtest::Locate(std::string_view name) const {
+    RequireRunning("locate");
+    const std::optional<ShownTarget> target = FindTarget(name);
+    if (!target) throw CommandError("no target named \"" + std::string(name) + "\" is shown");
+    if (!target->reachable)
+        throw CommandError("\"" + std::string(name) + "\" is shown but cannot be tapped where it is");
+    return target->point;
+}
+
 void Playtest::Tap(Vec2 point) {
     RequireRunning("tap");
     Input::QueueTouch(kFinger, TouchPhase::Began, point);

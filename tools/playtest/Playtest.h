@@ -58,6 +58,10 @@ public:
     std::vector<AnalyticsEvent> Events();
     /// The names of all that is shown and can be tapped.
     std::vector<std::string> Targets() const;
+    /// Where on the screen a target would be tapped; throws when it is not shown or cannot be tapped where it is.
+    Vec2 Locate(std::string_view name) const;
+    /// The target a shown hint points at; empty when there is none to tap.
+    std::string Hint() const { return HintedTarget(); }
     /// Throws when no such target is shown.
     void Tap(std::string_view name);
     void Tap(Vec2 point);
