@@ -74,9 +74,9 @@ Kind KindOf(const Sound& sound) {
 
 float HeardTarget(Kind kind) {
     switch (kind) {
-        case Kind::Effect: return -22;
-        case Kind::Music: return -28;
-        case Kind::Ambience: return -33;
+        case Kind::Effect: return -23;
+        case Kind::Music: return -29;
+        case Kind::Ambience: return -34;
     }
     return 0;
 }
@@ -185,10 +185,10 @@ protected:
 
 }  // namespace
 
-// Twenty workers at their work at the same time, each striking at its own pace and from its own moment, as the game
-// plays them: one channel a name, the builders' hammer letting a playing stroke ring, the cheers and hurts locked out
-// for a second. Over the music and the forest, the mix stays below full scale before the device's limiter would
-// have to touch it.
+// Twenty workers at their work at the same time, all striking in the first frame and then each at its own pace from
+// its own moment, as the game plays them: one channel a name, the builders' hammer letting a playing stroke ring, the
+// cheers and hurts locked out for a second. Over the music and the forest, the mix stays below full scale before the
+// device's limiter would have to touch it.
 TEST_F(SoundMix, TwentyWorkersAtWorkStayBelowFullScale) {
     struct Job {
         int workers;
@@ -208,14 +208,15 @@ TEST_F(SoundMix, TwentyWorkersAtWorkStayBelowFullScale) {
     };
     struct Worker {
         const Job* job;
-        int pace, next;  // frames
+        int pace, next;  // frames; the first stroke of all is in frame 0
+        int second;      // the frame of the worker's second stroke
     };
     std::mt19937 random(20);
     std::vector<Worker> workers;
     for (const Job& job : jobs) {
         for (int i = 0; i < job.workers; ++i) {
             const int pace = std::uniform_int_distribution(50, 80)(random);
-            workers.push_back({&job, pace, std::uniform_int_distribution(0, pace - 1)(random)});
+            workers.push_back({&job, pace, 0, std::uniform_int_distribution(1, pace)(random)});
         }
     }
     ASSERT_EQ(workers.size(), 20u);
@@ -226,7 +227,7 @@ TEST_F(SoundMix, TwentyWorkersAtWorkStayBelowFullScale) {
         for (Worker& worker : workers) {
             if (frame < worker.next) continue;
             worker.job->stroke(*audio);
-            worker.next += worker.pace;
+            worker.next = frame == 0 ? worker.second : worker.next + worker.pace;
             ++strokes;
         }
         // Now and then one of them cheers at a delivery.

@@ -13,9 +13,9 @@ raw() { echo -r "$rate" -c 1; }
 # The loudness of each kind of sound in its file: the RMS of its loudest tenth of a second, in dB below full scale.
 # The list's volume (content/sounds/sounds.yaml) sets the music and the ambience lower still, beneath the effects.
 # The levels leave room for twenty workers striking at once: their mix stays below full scale.
-effect_level=-22
-music_level=-22
-ambience_level=-27
+effect_level=-23
+music_level=-23
+ambience_level=-28
 # No file peaks higher: a sharp attack is lowered to it, so that many of them together do not clip.
 peak_ceiling=-6
 
