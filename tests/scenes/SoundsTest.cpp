@@ -81,7 +81,8 @@ float HeardTarget(Kind kind) {
     return 0;
 }
 
-constexpr float kLevelTolerance = 2.5f;
+// The makers level each sound to its kind exactly; the encoding moves it by a few tenths.
+constexpr float kLevelTolerance = 1.5f;
 // Room for twenty sharp attacks at once; 0.5 dB above the makers' ceiling for the encoding's overshoot.
 constexpr float kHighestPeak = -5.5f;
 
