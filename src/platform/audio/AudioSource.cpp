@@ -208,6 +208,14 @@ void AllowDevice(bool allow) {
     SoundDevice::SetListenerGain(State().listenerVolume);
 }
 
+bool MixInMemory(int sampleRate) {
+    // The voices and buffers of the present device go with it.
+    AllowDevice(true);
+    return SoundDevice::OpenInMemory(sampleRate);
+}
+
+std::vector<float> Mix(int frames) { return SoundDevice::Mix(frames); }
+
 void StopAll() {
     const std::vector<AudioSource*> playing = State().playing;
     for (AudioSource* source : playing) source->Stop();

@@ -15,6 +15,7 @@ struct State {
     ALCcontext* context = nullptr;
     bool tried = false;
     bool allowed = true;
+    bool inMemory = false;
     float listenerGain = 1;
 
     ~State() { Shut(); }
@@ -27,6 +28,7 @@ struct State {
         if (device) alcCloseDevice(device);
         context = nullptr;
         device = nullptr;
+        inMemory = false;
     }
 };
 
@@ -56,6 +58,35 @@ bool Open() {
     }
     alListenerf(AL_GAIN, state.listenerGain);
     return true;
+}
+
+bool OpenInMemory(int sampleRate) {
+    State& state = Get();
+    state.Shut();
+    state.tried = true;
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    state.device = open ? open(nullptr) : nullptr;
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   sampleRate,
+                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+    if (state.device) state.context = alcCreateContext(state.device, attributes);
+    if (!state.context || !alcMakeContextCurrent(state.context)) {
+        Log::Warning("No in-memory sound device");
+        state.Shut();
+        return false;
+    }
+    state.inMemory = true;
+    alListenerf(AL_GAIN, state.listenerGain);
+    return true;
+}
+
+std::vector<float> Mix(int frames) {
+    State& state = Get();
+    if (!state.inMemory || frames <= 0) return {};
+    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(state.device, "alcRenderSamplesSOFT"));
+    std::vector<float> mix(static_cast<std::size_t>(frames) * 2);
+    if (render) render(state.device, mix.data(), frames);
+    return mix;
 }
 
 bool IsOpen() { return Get().context != nullptr; }

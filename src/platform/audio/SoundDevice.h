@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 struct SoundSamples;
 
 /// The OpenAL device and what lives on it: one buffer a clip, one voice a playing sound. Every call is harmless
@@ -9,6 +11,11 @@ namespace SoundDevice {
 /// Opens the default device once, if allowed. False when there is none.
 bool Open();
 bool IsOpen();
+/// Opens, in place of the speaker, a device that mixes into memory at `sampleRate`: stereo floats, without the
+/// limiter, so that the mix can be measured before anything would clip it. Closes an open device first.
+bool OpenInMemory(int sampleRate);
+/// The next `frames` frames of an in-memory device's mix, left and right in turn; empty on any other device.
+std::vector<float> Mix(int frames);
 /// Closes the device, and with it every buffer and voice; `allow` says whether it may open again.
 void Close(bool allow);
 

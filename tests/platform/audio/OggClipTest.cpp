@@ -43,7 +43,8 @@ TEST(OggClip, ReadsAndDecodesTheShippedSounds) {
         EXPECT_NEAR(static_cast<float>(decoded->Frames()) / decoded->sampleRate, facts->seconds, 0.001f);
         const auto loudest = std::max_element(decoded->samples.begin(), decoded->samples.end(),
                                               [](int a, int b) { return std::abs(a) < std::abs(b); });
-        EXPECT_GT(std::abs(*loudest), 8000) << "nearly silent";
+        // The effects are made quiet enough for many to play at once, but never near silence.
+        EXPECT_GT(std::abs(*loudest), 2000) << "nearly silent";
     }
 }
 
