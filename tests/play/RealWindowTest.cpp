@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include "services/TutorList.h"
@@ -144,7 +145,8 @@ protected:
         return status;
     }
 
-    /// Plays the guide until `done` holds, at most `seconds`; the real program plays as long, and a margin.
+    /// Plays the guide until `done` holds, at most `seconds`; the real program plays half as long again, and a margin,
+    /// as it may run slower than the guide.
     bool PlayUntil(const std::function<bool()>& done, float seconds) {
         int frames = 0;
         const bool held = guide->WaitUntil(
@@ -153,7 +155,7 @@ protected:
                 return done();
             },
             seconds);
-        std::this_thread::sleep_for(std::chrono::duration<float>(static_cast<float>(frames) / kGuideFps + 1.5f));
+        std::this_thread::sleep_for(std::chrono::duration<float>(1.5f * static_cast<float>(frames) / kGuideFps + 1.5f));
         return held;
     }
 
@@ -179,6 +181,34 @@ protected:
 
     std::filesystem::path Data() const { return _data; }
 
+    /// An integer the real program has stored, read from its save while it runs.
+    std::optional<int> Stored(const std::string& key) const {
+        sqlite3* db = nullptr;
+        std::optional<int> value;
+        const std::string path = (_data / "prefs.db").string();
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 1000);
+            sqlite3_stmt* select = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &select, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(select) == SQLITE_ROW) value = sqlite3_column_int(select, 0);
+            }
+            sqlite3_finalize(select);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+
+    /// Waits, in real time, until the real program has stored the value; whether it did within `seconds`.
+    bool ProgramStores(const std::string& key, int wanted, float seconds) const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (Stored(key) != wanted) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(200ms);
+        }
+        return true;
+    }
+
     std::unique_ptr<Child> display;
     std::unique_ptr<Child> program;
     std::unique_ptr<Playtest> guide;
@@ -194,20 +224,32 @@ TEST_F(RealWindow, ConsentComicAndTheFirstCraftOutliveAQuitAndANewStart) {
     guide->Start();
     StartProgram();
 
+    // The real program may run slower than the guide: before each step it is waited for, by what it has stored.
     ASSERT_TRUE(PlayUntil([&] { return Shows(*guide, "consent/accept"); }, 20));
     Click("consent/accept");
+    ASSERT_TRUE(ProgramStores(whole_game::kConsentKey, 1, 30)) << "the click on Accept did not reach the program";
+
     ASSERT_TRUE(PlayUntil([&] { return Shows(*guide, "comics/next"); }, 10));
     while (Scenes::CurrentIndex() == whole_game::kLoading && Shows(*guide, "comics/next")) {
         Click("comics/next");
         PlayUntil([] { return false; }, 1);
     }
+    ASSERT_TRUE(ProgramStores(whole_game::kComicsKey, 1, 30)) << "the program did not finish the comic";
+
     ASSERT_TRUE(PlayUntil([&] { return guide->Hint() == "hud/craft"; }, 60));
+    // The first step of the tutorial is not stored; a later one is waited for.
+    const int step = whole_game::SavedInt(*guide, TutorList::kCurrentStepKey);
+    if (step > 0) {
+        ASSERT_TRUE(ProgramStores(TutorList::kCurrentStepKey, step, 60))
+            << "the program's tutorial did not come so far";
+    }
     Click("hud/craft");
     ASSERT_TRUE(PlayUntil([&] { return guide->Hint().starts_with("craft/"); }, 10));
     const std::string craft = guide->Hint().substr(std::string{"craft/"}.size());
     Click("craft/" + craft);
     const std::string level = "craft_lvl_" + craft;
     ASSERT_TRUE(PlayUntil([&] { return whole_game::SavedInt(*guide, level) == 1; }, 120));
+    ASSERT_TRUE(ProgramStores(level, 1, 180)) << "the program did not build the first craft";
     EXPECT_EQ(QuitProgram(), 0) << "the program did not end cleanly when asked to quit";
 
     StartProgram();
