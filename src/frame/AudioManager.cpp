@@ -137,6 +137,10 @@ void SmoothSurroudings::SmoothSoundChanger(const std::string& nextSound) {
     });
 }
 
+void SmoothSurroudings::OnStart() {
+    if (!_startWith.empty()) StartSound(_startWith);
+}
+
 void SmoothSurroudings::OnUpdate() {
     AudioManager* audio = AudioManager::instance;
     if (_fadingUp && _volume <= kTopVolume) {

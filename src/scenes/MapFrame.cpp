@@ -233,6 +233,10 @@ Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& 
     root.AddChild("analytics").Add<AllAnalytics>();
     SceneObject& audio = root.AddChild("audio");
     audio.Add<AudioManager>().sounds = AudioManager::ReadSounds(Content::Load("sounds/sounds.yaml"));
+    // Each island has its own ambience, one of the biomes' sounds.
+    const Data& ambience = map["ambience"];
+    ambience.OneOf({"forest", "snow", "desert"});
+    audio.Add<SmoothSurroudings>()._startWith = ambience.String();
 
     const CameraRig rig = PutCameras(root, map["camera"]);
     Hud hud = PutHud(root);
