@@ -77,7 +77,7 @@ public:
     const std::string& Playing() const { return _playing; }
     float CurrentVolume() const { return _volume; }
 
-    // Set by the scene: the island's own ambience, faded in as the scene starts; empty for none.
+    // Set by the scene: the island's own ambience, faded in as the scene starts and stopped with it; empty for none.
     std::string _startWith;
 
 private:
@@ -86,6 +86,7 @@ private:
     static constexpr float kSwitchSeconds = 2;
 
     void OnStart() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     std::string _playing;

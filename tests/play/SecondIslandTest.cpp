@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/Enemy.h"
 #include "combat/Raid.h"
 #include "combat/SpawnGroup.h"
 #include "economy/BuildingBase.h"
@@ -22,6 +23,7 @@
 #include "events/PierStation.h"
 #include "events/Pyramid.h"
 #include "events/SavingCharacterHandler.h"
+#include "frame/AudioManager.h"
 #include "frame/LoadNextLocation.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/scene/Scenes.h"
@@ -93,6 +95,31 @@ TEST_F(TwoIslands, TheSecondHoldsEverySiteStationPrisonCageAndTableOfTheFirst) {
     }
     EXPECT_EQ(NodesByKind(), firstNodes);
     EXPECT_GT(Scenes::FindAll<ModelRenderer>(true).size(), firstScenery / 2) << "a filled-out island";
+}
+
+/// The names of the models that the map's creatures and bosses are drawn with.
+std::vector<std::string> CreatureModels() {
+    std::vector<std::string> models;
+    for (Enemy* creature : Scenes::FindAll<Enemy>(true))
+        models.push_back(creature->Object().Get<ModelRenderer>().Model().name);
+    return models;
+}
+
+TEST_F(TwoIslands, EachHasItsOwnCreaturesAndAmbience) {
+    struct Case {
+        const char* map;
+        const char* ambience;
+        bool variants;  // drawn in the island's own colours
+    };
+    for (const Case& island : {Case{"map_1", "forest", false}, Case{"map_2", "desert", true}}) {
+        SCOPED_TRACE(island.map);
+        Load(island.map);
+        const std::vector<std::string> models = CreatureModels();
+        ASSERT_FALSE(models.empty());
+        for (const std::string& model : models) EXPECT_EQ(model.ends_with("_dunes"), island.variants) << model;
+        RunFor(5);
+        EXPECT_EQ(Scenes::FindAll<SmoothSurroudings>().front()->Playing(), island.ambience);
+    }
 }
 
 }  // namespace
