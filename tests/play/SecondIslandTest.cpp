@@ -94,6 +94,10 @@ TEST_F(TwoIslands, TheSecondHoldsEverySiteStationPrisonCageAndTableOfTheFirst) {
         EXPECT_EQ(number, first.at(kind)) << kind;
     }
     EXPECT_EQ(NodesByKind(), firstNodes);
+    // The sites that stand on places of their own are laid out anew: the workbench across the fire from the first's.
+    const Vec3 workbench = Root().FindDescendant("craft sites")->FindDescendant("workbench")->Position();
+    EXPECT_FLOAT_EQ(workbench.x, -3.6f);
+    EXPECT_FLOAT_EQ(workbench.z, 4.8f);
     EXPECT_GT(Scenes::FindAll<ModelRenderer>(true).size(), firstScenery / 2) << "a filled-out island";
 }
 
