@@ -137,6 +137,17 @@ void SmoothSurroudings::SmoothSoundChanger(const std::string& nextSound) {
     });
 }
 
+void SmoothSurroudings::OnStart() {
+    if (!_startWith.empty()) StartSound(_startWith);
+}
+
+void SmoothSurroudings::OnDisable() {
+    // The sounds belong to the audio manager, which outlives the scene: the next island's ambience fades in alone.
+    if (AudioManager::instance && !_playing.empty()) AudioManager::instance->Stop(_playing);
+    _playing.clear();
+    _fadingUp = _fadingDown = false;
+}
+
 void SmoothSurroudings::OnUpdate() {
     AudioManager* audio = AudioManager::instance;
     if (_fadingUp && _volume <= kTopVolume) {

@@ -77,11 +77,16 @@ public:
     const std::string& Playing() const { return _playing; }
     float CurrentVolume() const { return _volume; }
 
+    // Set by the scene: the island's own ambience, faded in as the scene starts and stopped with it; empty for none.
+    std::string _startWith;
+
 private:
     static constexpr float kTopVolume = 0.5f;
     static constexpr float kStepPerSecond = 0.25f;
     static constexpr float kSwitchSeconds = 2;
 
+    void OnStart() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     std::string _playing;

@@ -124,6 +124,29 @@ CollectableResource* NearestNode(SceneObject& root, Vec2 at) {
     return nearest;
 }
 
+/// Where a site of its own stands on this island, and the way it faces (degrees).
+struct SitePlace {
+    Vec2 at;
+    float yaw = 0;
+};
+
+/// The map's place for the craft's site when it gives one, else the craft table's.
+SitePlace PlaceOf(const Data& site, const Data* moved) {
+    if (!moved) return {site["at"].Vector2(), site.Float("yaw", 0)};
+    moved->AllowOnly({"at", "yaw"});
+    return {(*moved)["at"].Vector2(), moved->Float("yaw", 0)};
+}
+
+/// Fails on a map's site that names no craft standing on a place of its own.
+void CheckMovedSites(const Data& sites, const std::vector<Data>& rows) {
+    for (const Data& moved : sites.Items()) {
+        const bool own = std::any_of(rows.begin(), rows.end(), [&](const Data& row) {
+            return row["name"].String() == moved.Key() && row["site"].Has("at");
+        });
+        if (!own) moved.Fail("no craft of that name has a site of its own");
+    }
+}
+
 /// Moves the food nodes within `radius` metres of the site under its first finished model, so that they stand only
 /// once it is built, also after a restore, and lists them for the node registry.
 void HangFood(BuildingBase& building, Vec2 at, float radius, CollectableList& registry, bool pier) {
@@ -214,7 +237,7 @@ CraftType ReadRow(const Data& row) {
 
 }  // namespace
 
-CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprints& footprints) {
+CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprints& footprints, const Data* sites) {
     const Data& data = Content::Load("economy/crafts.yaml");
     const Data& models = Content::Load("economy/models.yaml");
     data.AllowOnly({"uniqueCraftAfter", "uniqueDays", "balancePriceCoef", "foreman", "canvas", "crafts"});
@@ -240,7 +263,8 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
     if (static_cast<int>(manager._uniqueCraftDayBlock.size()) != count - manager._uniqueCraftAfter) {
         data["uniqueDays"].Fail("every unique craft has its opening day");
     }
-    SceneObject& sites = root.AddChild("craft sites");
+    if (sites) CheckMovedSites(*sites, rows);
+    SceneObject& siteRoot = root.AddChild("craft sites");
     std::map<std::string, SceneObject*> placed;
     for (int id = 0; id < count; ++id) {
         const Data& row = rows[id];
@@ -266,12 +290,11 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
             building->_placer = host->second->Find<AroundPlacer>();
             PutCanvas(spot, *building, look);
         } else {
-            const Vec2 at = site["at"].Vector2();
+            const auto [at, yaw] = PlaceOf(site, sites ? sites->Find(craft.Name) : nullptr);
             // A site without a footprint stands where workers may cross: over a node, or at the water's edge.
             const bool solid = site.Has("footprint");
             const Vec2 footprint = site.Vector2("footprint", kOpenFootprint);
-            const float yaw = site.Float("yaw", 0);
-            SceneObject& spot = sites.AddChild(craft.Name, OnGround(at));
+            SceneObject& spot = siteRoot.AddChild(craft.Name, OnGround(at));
             spot.SetLocalRotation(Yaw(yaw));
             building = &spot.Add<BuildingBase>();
             CollectableResource* node = site.Bool("nodeStands", false) ? NearestNode(root, at) : nullptr;
@@ -295,7 +318,8 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
         if (site.Has("hangsFood")) {
             if (craft.Name != "pier" && craft.Name != "farm")
                 site["hangsFood"].Fail("only the pier and the farm hold food");
-            HangFood(*building, site["at"].Vector2(), site["hangsFood"].Float(), *world.nodes, craft.Name == "pier");
+            const Vec3 at = building->Object().Position();
+            HangFood(*building, {at.x, at.z}, site["hangsFood"].Float(), *world.nodes, craft.Name == "pier");
         }
         building->_uniqueBuilding = id >= manager._uniqueCraftAfter;
         craft.Building = building;

@@ -29,6 +29,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/Glow.h"
+#include "platform/render/ModelData.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "scenes/CombatEffects.h"
@@ -232,12 +233,34 @@ void RequireGuarded(Vec3 rally, const std::vector<Vec2>& posts, const Data& wher
     where.Fail("a raider waiting here would stand out of every guard's sight, and the raid would never end");
 }
 
+/// The shared model of a creature to the one this island draws in its place.
+std::map<std::string, std::string>& Looks() {
+    static std::map<std::string, std::string> looks;
+    return looks;
+}
+
+const std::string& LookOf(const std::string& model) {
+    const auto found = Looks().find(model);
+    return found == Looks().end() ? model : found->second;
+}
+
 }  // namespace
 
+void UseCreatureLooks(const Data* looks) {
+    Looks().clear();
+    if (!looks) return;
+    for (const Data& entry : looks->Items()) {
+        Models::Get(entry.Key());
+        Models::Get(entry.String());
+        Looks()[entry.Key()] = entry.String();
+    }
+}
+
 Enemy& BuildCreature(SceneObject& object, const CreatureBody& body) {
-    ModelRenderer& renderer = object.Add<ModelRenderer>(body.model);
+    const std::string& model = LookOf(body.model);
+    ModelRenderer& renderer = object.Add<ModelRenderer>(model);
     renderer._mist = kMistOnCreatures;
-    Animator& animator = object.Add<Animator>(body.model);
+    Animator& animator = object.Add<Animator>(model);
     NavAgent& agent = object.Add<NavAgent>();
     agent._speed = body.speed;
     if (body.graphMask != 0) agent._graphMask = body.graphMask;

@@ -33,6 +33,11 @@ struct CreatureBody {
 /// the health bar and the hit, death and lightning effects.
 Enemy& BuildCreature(SceneObject& object, const CreatureBody& body);
 
+/// The island's own looks of its creatures, from the map's `creatures` table: for a shared model (of
+/// content/combat/enemies.yaml or bosses.yaml), the variant model and controller of that name drawn in its place. The
+/// map sets it, or clears it with none, before it puts any creature.
+void UseCreatureLooks(const Data* looks);
+
 /// A creature of the kind named by `kind` (of content/combat/enemies.yaml), built hidden under `parent` at `at` as a
 /// pool makes it: a guard that stands on the map, say.
 Enemy& PutCreature(SceneObject& parent, const Data& kind, Vec3 at);

@@ -17,8 +17,7 @@ struct Named {
     std::string_view name;
     std::string_view map;
 };
-// The second map shares the first one's data until its own is made.
-constexpr Named kMaps[] = {{1, "map_1", "maps/island.yaml"}, {2, "map_2", "maps/island.yaml"}};
+constexpr Named kMaps[] = {{1, "map_1", "maps/island.yaml"}, {2, "map_2", "maps/dunes.yaml"}};
 constexpr int kLoadingScene = 0;
 // The developers' test scene, opened only by name.
 constexpr int kTestScene = 4;

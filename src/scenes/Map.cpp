@@ -176,10 +176,10 @@ void PutSea(SceneObject& root, const Data& sea) {
 }
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
-    map.AllowOnly({"environment", "camera",   "zone",    "territory", "craftEffects", "clock",
-                   "sea",         "props",    "scatter", "gathering", "navigation",   "colonists",
-                   "loot",        "forester", "enemies", "golem",     "explorers",    "pets",
-                   "drops",       "chests",   "rescues", "stations"});
+    map.AllowOnly({"environment", "camera",  "zone",      "territory",  "craftEffects", "clock",  "sea",
+                   "props",       "scatter", "gathering", "navigation", "colonists",    "loot",   "forester",
+                   "enemies",     "golem",   "explorers", "pets",       "drops",        "chests", "rescues",
+                   "stations",    "sites",   "creatures", "ambience"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(map["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day() : Environment::Night());
     Footprints footprints;
@@ -188,7 +188,7 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     const float lit = map["zone"]["startDistance"].Float();
     GatheringWorld world = PutGathering(root, map["gathering"], centre, lit, footprints);
     const Colonists colonists = PutColonists(root, map["colonists"], world);
-    CraftManager& crafts = PutCrafts(root, world, footprints);
+    CraftManager& crafts = PutCrafts(root, world, footprints, map.Find("sites"));
     PutForester(root, map["forester"], map["gathering"], crafts, centre, lit, footprints);
     KeepBossGroundsClear(footprints);
     KeepExplorerGroundsClear(map["explorers"], footprints);
@@ -203,6 +203,7 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     const Hud hud = PutMapFrame(assembly, map, world, colonists, crafts);
     InstanceCollection& registry = *root.FindInChildren<InstanceCollection>(true);
     registry._towerCrystal = &crystalTower;
+    UseCreatureLooks(map.Find("creatures"));
     EnemyContainer& enemies =
         PutEnemies(root, map["enemies"], map["colonists"]["raidPoints"], world.storages->GetAllItems());
     registry._enemyContainer = &enemies;

@@ -233,6 +233,10 @@ Hud PutMapFrame(SceneAssembly& assembly, const Data& map, const GatheringWorld& 
     root.AddChild("analytics").Add<AllAnalytics>();
     SceneObject& audio = root.AddChild("audio");
     audio.Add<AudioManager>().sounds = AudioManager::ReadSounds(Content::Load("sounds/sounds.yaml"));
+    // Each island has its own ambience, one of the biomes' sounds; apart from the audio manager, which outlives it.
+    const Data& ambience = map["ambience"];
+    ambience.OneOf({"forest", "snow", "desert"});
+    root.AddChild("ambience").Add<SmoothSurroudings>()._startWith = ambience.String();
 
     const CameraRig rig = PutCameras(root, map["camera"]);
     Hud hud = PutHud(root);

@@ -205,7 +205,16 @@ const AnimatorController& Get(const std::string& name) {
     if (name.empty() || name.find_first_of("/\\.") != std::string::npos || !Content::Exists(path)) {
         throw StartError("there is no animation controller named \"" + name + "\"");
     }
-    auto controller = std::make_unique<AnimatorController>(ParseController(Content::Load(path), name, Clips::Get));
+    const Data& data = Content::Load(path);
+    // A model variant that moves as its base does names that model's controller and nothing else.
+    if (const Data* base = data.Find("base")) {
+        data.AllowOnly({"base"});
+        const std::string basePath = "animation/" + base->String() + ".yaml";
+        if (Content::Exists(basePath) && Content::Load(basePath).Has("base"))
+            base->Fail("a base is a whole controller, not another variant");
+        return Get(base->String());
+    }
+    auto controller = std::make_unique<AnimatorController>(ParseController(data, name, Clips::Get));
     return *loaded.emplace(name, std::move(controller)).first->second;
 }
 

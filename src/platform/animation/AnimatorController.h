@@ -105,6 +105,7 @@ AnimatorController ParseController(const Data& data, std::string name,
                                    const std::function<const AnimationClip&(const std::string&)>& clipNamed);
 
 namespace Controllers {
-/// Reads `content/animation/<name>.yaml` once, with its clips from `content/animation/clips/`.
+/// Reads `content/animation/<name>.yaml` once, with its clips from `content/animation/clips/`. A file that gives only
+/// `base: <other>` is the other controller.
 const AnimatorController& Get(const std::string& name);
 }  // namespace Controllers
