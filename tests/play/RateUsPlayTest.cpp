@@ -49,7 +49,8 @@ TEST_F(WholeGame, ThePiersFinishAsksForARatingAndFourStarsAreSent) {
     game.Tap("hud/craft");
     game.Wait(0.5f);
     game.Tap("craft/pier");
-    ASSERT_TRUE(game.WaitUntil([&] { return SavedInt(game, "craft_lvl_pier") == 1; }, 240)) << "the workers build it";
+    // Within the ten minutes that the pace allows any craft.
+    ASSERT_TRUE(game.WaitUntil([&] { return SavedInt(game, "craft_lvl_pier") == 1; }, 600)) << "the workers build it";
     EXPECT_FALSE(Shows(game, "rate_us/star_4")) << "the question waits a moment";
     ASSERT_TRUE(WaitToSee(game, "rate_us/star_4", 5));
     EXPECT_FALSE(Shows(game, "rate_us/send")) << "the send button wakes with the first star";
