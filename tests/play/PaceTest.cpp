@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -185,10 +186,10 @@ private:
 int GolemAndAHero() {
     int golem = 0;
     int hero = std::numeric_limits<int>::max();
-    for (SceneObject* root : {&Scenes::PersistentRoot(), &Scenes::Root()}) {
-        for (const GolemShop* card : root->FindAllInChildren<GolemShop>()) golem = std::max(golem, card->_gemsPrice);
-        for (const HumanShop* card : root->FindAllInChildren<HumanShop>()) hero = std::min(hero, card->_priceGems);
-    }
+    for (const GolemShop* card : Scenes::Root().FindAllInChildren<GolemShop>(true)) golem = card->_gemsPrice;
+    for (const HumanShop* card : Scenes::Root().FindAllInChildren<HumanShop>(true))
+        hero = std::min(hero, card->_priceGems);
+    if (golem == 0 || hero == std::numeric_limits<int>::max()) throw std::runtime_error("no golem or hero card");
     return golem + hero;
 }
 
