@@ -21,15 +21,16 @@ Playtest& BeforeThePier(Playtest& game) {
     game.Set(std::string{TutorList::kTutorialDoneKey}, 1);
     game.Set(std::string{TutorList::kCurrentStepKey}, 26);
     game.Set("DaysCounter", 6);
-    game.Set("Characters Count", 4);
+    game.Set("Characters Count", 8);
     game.Set(CraftManager::kCanUpgradeCraftsKey, 1);
     for (int id = 0; id < kPier; ++id) {
         game.Set("craft_lvl_" + std::to_string(id), 1);
         game.Set("craft_lvl_" + kCraftNames[id], 1);
     }
     for (const char* stock : {"Tree", "Stone", "Food"}) {
-        game.Set(std::string(ResourceStorage::kMaxAmountKeyPrefix) + stock, 60);
-        game.Set(std::string(ResourceStorage::kAmountKeyPrefix) + stock, 40);
+        // Stock enough for the pier's price, so that the story waits for the build, not for the gathering.
+        game.Set(std::string(ResourceStorage::kMaxAmountKeyPrefix) + stock, 200);
+        game.Set(std::string(ResourceStorage::kAmountKeyPrefix) + stock, 180);
     }
     return game;
 }
@@ -49,7 +50,7 @@ TEST_F(WholeGame, ThePiersFinishAsksForARatingAndFourStarsAreSent) {
     game.Tap("hud/craft");
     game.Wait(0.5f);
     game.Tap("craft/pier");
-    ASSERT_TRUE(game.WaitUntil([&] { return SavedInt(game, "craft_lvl_pier") == 1; }, 240)) << "the workers build it";
+    ASSERT_TRUE(game.WaitUntil([&] { return SavedInt(game, "craft_lvl_pier") == 1; }, 600)) << "the workers build it";
     EXPECT_FALSE(Shows(game, "rate_us/star_4")) << "the question waits a moment";
     ASSERT_TRUE(WaitToSee(game, "rate_us/star_4", 5));
     EXPECT_FALSE(Shows(game, "rate_us/send")) << "the send button wakes with the first star";

@@ -1,11 +1,13 @@
 // Whole-game stories of the unique stations and the shop, played by touches on the device's clock.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "characters/CharactersContainer.h"
 #include "combat/GolemManager.h"
+#include "combat/GolemShop.h"
 #include "economy/ResourceType.h"
 #include "economy/Wallet.h"
 #include "events/AirDrop.h"
@@ -296,10 +298,13 @@ TEST_F(WholeGame, TheGolemsCardWakesHimForGemsOrForWatchedAds) {
             game.Tap("hud/shop");
         }
         ASSERT_TRUE(WaitToSee(game, "shop/golem", 1));
+        const std::vector<GolemShop*> cards = Scenes::Root().FindAllInChildren<GolemShop>(true);
+        ASSERT_EQ(cards.size(), 1u);
+        const int price = cards.front()->_gemsPrice;
         game.Tap("shop/golem");
         game.Wait(1);
         EXPECT_EQ(SavedInt(game, GolemManager::IS_GOLEM_ENABLE), 1);
-        EXPECT_EQ(SavedInt(game, Wallet::kGemsKey), forAds ? 10000 : 0);
+        EXPECT_EQ(SavedInt(game, Wallet::kGemsKey), forAds ? 10000 : 10000 - price);
         EXPECT_FALSE(Shows(game, "shop/tab_1"));
         EXPECT_TRUE(game.Stats().errors.empty());
         ForgetTheSave();
