@@ -10,6 +10,8 @@ enum class AxisOptions { Both, Horizontal, Vertical };
 /// up, and gives its direction with the dead zone, the axis limit and the snapping applied.
 class Joystick : public Stick {
 public:
+    explicit Joystick(float radius = 70) : Stick(radius) {}
+
     // Set by the scene.
     float _deadZone = 0.1f;  // share of the radius inside which the direction is zero
     AxisOptions _axisOptions = AxisOptions::Both;

@@ -96,7 +96,8 @@ void AddFootprint(Footprints& footprints, const Data& obstacles, const std::stri
         footprints.circles.push_back({{at.x, at.z}, radius->Float() * scale});
 }
 
-/// The things placed one by one: the ground, the fire, the crystal, the bushes of the meadow.
+}  // namespace
+
 void PutProps(SceneObject& root, const Data& map, Footprints& footprints) {
     const Data& obstacles = map["navigation"]["obstacles"];
     SceneObject& props = root.AddChild("props");
@@ -115,6 +116,8 @@ void PutProps(SceneObject& root, const Data& map, Footprints& footprints) {
     }
 }
 
+namespace {
+
 /// A model drawn by its share of the weights; "none" leaves the place empty.
 const std::string* PickModel(const Data& models, float draw) {
     float total = 0;
@@ -127,8 +130,8 @@ const std::string* PickModel(const Data& models, float draw) {
     return nullptr;
 }
 
-/// Scenery strewn over an area from a seed of its own: the same places in every run, kept apart by `spacing`, out
-/// of the clearing, above the shore line and off the places that the gathering world keeps clear.
+}  // namespace
+
 void Scatter(SceneObject& root, const Data& scatter, const Data& obstacles, Footprints& footprints) {
     scatter.AllowOnly({"name", "seed", "tries", "most", "area", "clearRadius", "shore", "spacing", "models", "scale"});
     for (const Data& entry : scatter["models"].Items()) {
@@ -170,8 +173,6 @@ void PutSea(SceneObject& root, const Data& sea) {
     SceneObject& object = root.AddChild("sea", OnGround(sea["at"].Vector2(), sea["height"].Float()));
     object.Add<Water>(sea["size"].Vector2());
 }
-
-}  // namespace
 
 void AssembleMap(SceneAssembly& assembly, const Data& map) {
     map.AllowOnly({"environment", "camera",   "zone",    "territory", "craftEffects", "clock",
