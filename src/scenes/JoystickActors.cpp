@@ -33,8 +33,9 @@ constexpr const char* kHeroController = "joystick_hero";
 constexpr const char* kGround = "work";  // the scene's one walkable mesh
 constexpr float kTriggerHeight = 0.6f;   // metres: the fight triggers' centre above the feet
 constexpr float kHeroBody = 0.45f;       // metres: the ball by which the hero meets the nodes
-// How much of the mist outside the zone covers a creature, 0 to 1: little, so that it shows through.
+// How much of the mist outside the zone covers a creature and the hero, 0 to 1: little, so that they show through.
 constexpr float kMistOnCreatures = 0.16f;
+constexpr float kMistOnHero = 0.3f;
 
 void PutFightTriggers(SceneObject& object, float sight, float reach) {
     SceneObject& detection = object.AddChild("fight detection");
@@ -56,7 +57,7 @@ struct HeroBuild {
 
 KestCharacter& BuildHero(SceneObject& parent, const HeroBuild& build) {
     SceneObject& object = parent.AddHiddenChild("hero");
-    object.Add<ModelRenderer>(build.model);
+    object.Add<ModelRenderer>(build.model)._mist = kMistOnHero;
     Animator& animator = object.Add<Animator>(kHeroController);
     // No order ever moves it: the clips carry it, kept on the walkable ground.
     NavAgent& agent = object.Add<NavAgent>();

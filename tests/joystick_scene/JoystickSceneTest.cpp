@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -205,8 +206,11 @@ TEST_F(JoystickScene, TheGroupComesOutOneByOneAtItsPointsInTurn) {
         EXPECT_NEAR(times[i], kFirstSpawn + 0.5f * static_cast<float>(i), 2 * kFrame) << i;
         EXPECT_EQ(Enemies()[i]->Object().Get<KestEnemyMover>().StartPoint(), group._spawnPoints[i]->Position());
     }
+    const std::vector<KestEnemy*> spawned = Enemies();
     RunFor(10);
-    EXPECT_EQ(Enemies().size(), 3u) << "spawned once";
+    for (KestEnemy* enemy : Enemies()) {
+        EXPECT_NE(std::find(spawned.begin(), spawned.end(), enemy), spawned.end()) << "spawned once, never again";
+    }
 }
 
 TEST_F(JoystickScene, AnEnemyStrikesOnlyWithinReach) {
