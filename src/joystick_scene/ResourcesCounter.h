@@ -25,7 +25,6 @@ public:
     void AddSubscription(ResourceContainer& container);
     void InitCounters();
     void OnAmountChanged(ResourceType type, int count);
-
-private:
+    /// The counter of that type; none for a type without one.
     ResourceStorageView* CounterOf(ResourceType type) const;
 };

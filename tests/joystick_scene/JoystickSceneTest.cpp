@@ -71,12 +71,7 @@ protected:
         throw std::runtime_error("no node of that type");
     }
     std::string Counter(ResourceType type) const {
-        const ResourcesCounter& counters = *Scenes::FindFirst<ResourcesCounter>();
-        const Ref<ResourceStorageView>& view = type == ResourceType::Tree    ? counters._treeCounter
-                                               : type == ResourceType::Stone ? counters._stoneCounter
-                                               : type == ResourceType::Iron  ? counters._ironCounter
-                                                                             : counters._foodCounter;
-        return view->_quantity->Value();
+        return Scenes::FindFirst<ResourcesCounter>()->CounterOf(type)->Quantity()->Value();
     }
     /// The hero put down beside a node, facing away from it.
     void StandBeside(const KestCollectableResource& node) {

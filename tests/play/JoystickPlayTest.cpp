@@ -25,7 +25,7 @@ namespace {
 using namespace whole_game;
 
 constexpr int kJoystickScene = 3;
-constexpr float kPush = 60;     // pixels from where the finger goes down: the stick fully over
+constexpr float kPush = 60;       // pixels from where the finger goes down: the stick fully over
 constexpr float kCloseBy = 6.5f;  // metres: a creature this near is in the glade
 
 bool PicturesWanted() { return std::getenv("QUILLMERE_PICTURES") != nullptr; }
@@ -64,12 +64,7 @@ bool SteerTo(Playtest& game, Vec3 goal, float near) {
 }
 
 std::string Counter(ResourceType type) {
-    const ResourcesCounter& counters = *Scenes::FindFirst<ResourcesCounter>();
-    const Ref<ResourceStorageView>& view = type == ResourceType::Tree    ? counters._treeCounter
-                                           : type == ResourceType::Stone ? counters._stoneCounter
-                                           : type == ResourceType::Iron  ? counters._ironCounter
-                                                                         : counters._foodCounter;
-    return view->_quantity->Value();
+    return Scenes::FindFirst<ResourcesCounter>()->CounterOf(type)->Quantity()->Value();
 }
 
 KestCollectableResource& NodeOf(ResourceType type) {
@@ -83,7 +78,8 @@ KestEnemy* NearestEnemy() {
     KestEnemy* nearest = nullptr;
     for (const Ref<KestEnemy>& enemy : Scenes::FindFirst<KestEnemyContainer>()->_enemies) {
         if (!enemy || !enemy->IsAlive) continue;
-        if (!nearest || Distance(enemy->Position(), Hero().Position()) < Distance(nearest->Position(), Hero().Position()))
+        if (!nearest ||
+            Distance(enemy->Position(), Hero().Position()) < Distance(nearest->Position(), Hero().Position()))
             nearest = enemy.Get();
     }
     return nearest;
