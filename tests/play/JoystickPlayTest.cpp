@@ -27,6 +27,7 @@ using namespace whole_game;
 constexpr int kJoystickScene = 3;
 constexpr float kPush = 60;       // pixels from where the finger goes down: the stick fully over
 constexpr float kCloseBy = 6.5f;  // metres: a creature this near is in the glade
+constexpr float kBeside = 1.2f;   // metres from a node's middle where the hero stands to gather
 
 bool PicturesWanted() { return std::getenv("QUILLMERE_PICTURES") != nullptr; }
 
@@ -114,7 +115,9 @@ TEST_F(WholeGame, TheHeroOfTheJoystickSceneFightsAndGathersByTheStickAloneAndNot
     // Then every node, by the stick again: each counter reads what its node held.
     for (ResourceType type : {ResourceType::Tree, ResourceType::Stone, ResourceType::Iron, ResourceType::Food}) {
         KestCollectableResource& node = NodeOf(type);
-        ASSERT_TRUE(SteerTo(game, node.Position(), 1.4f)) << ResourceTypeName(type);
+        // To its side that faces the glade's middle, where the camera sees the hero at work.
+        const Vec3 side{node.Position().x < 0 ? kBeside : -kBeside, 0, 0};
+        ASSERT_TRUE(SteerTo(game, node.Position() + side, 0.4f)) << ResourceTypeName(type);
         if (PicturesWanted() && type == ResourceType::Tree) {
             game.Wait(1.5f);
             game.Shot("joystick_gathering.png");
