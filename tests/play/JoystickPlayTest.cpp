@@ -88,9 +88,9 @@ KestEnemy* NearestEnemy() {
 
 TEST_F(WholeGame, TheHeroOfTheJoystickSceneFightsAndGathersByTheStickAloneAndNothingIsKept) {
     Playtest& game = Game();
+    const PrefTable atLaunch = game.Keys();
     game.Start("joystick");
     ASSERT_EQ(Scenes::CurrentIndex(), kJoystickScene);
-    const PrefTable atLaunch = game.Keys();
     game.Wait(1.9f);
     if (PicturesWanted()) game.Shot("joystick_landing.png");
     game.Wait(1.5f);
