@@ -25,6 +25,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "scenes/Colonists.h"
 #include "scenes/Effects.h"
+#include "scenes/Enemies.h"
 #include "scenes/HealthBars.h"
 
 namespace {
@@ -103,11 +104,15 @@ struct EnemyBuild {
     float reach = 0.9f;
     float wait = 5;
     float healthBar = 2.5f;
+    float eyeGlow = 0;
+    float eyeStrength = 0;
 };
 
 KestEnemy& BuildEnemy(SceneObject& parent, const EnemyBuild& build) {
     SceneObject& object = parent.AddHiddenChild("creature");
-    object.Add<ModelRenderer>(build.model)._mist = kMistOnCreatures;
+    ModelRenderer& renderer = object.Add<ModelRenderer>(build.model);
+    renderer._mist = kMistOnCreatures;
+    PutEyeGlows(object, renderer, build.eyeGlow, build.eyeStrength);
     Animator& animator = object.Add<Animator>(build.model);
     NavAgent& agent = object.Add<NavAgent>();
     agent._speed = build.speed;
@@ -145,9 +150,11 @@ Template<KestCharacter> JoystickHero(const Data& hero) {
 }
 
 Template<KestEnemy> JoystickEnemy(const Data& enemies) {
-    const EnemyBuild build{enemies["model"].String(), enemies["health"].Int(),     enemies["damage"].Int(),
-                           enemies["speed"].Float(),  enemies["sight"].Float(),    enemies["reach"].Float(),
-                           enemies["wait"].Float(),   enemies["healthBar"].Float()};
+    const EnemyBuild build{enemies["model"].String(),       enemies["health"].Int(),
+                           enemies["damage"].Int(),         enemies["speed"].Float(),
+                           enemies["sight"].Float(),        enemies["reach"].Float(),
+                           enemies["wait"].Float(),         enemies["healthBar"].Float(),
+                           enemies["eyes"]["glow"].Float(), enemies["eyes"]["strength"].Float()};
     if (build.health < 1 || build.damage < 1 || build.speed <= 0 || build.sight <= build.reach)
         enemies.Fail("a creature needs health, damage, a pace and a sight beyond its reach");
     // Its strikes land within that many metres, so its melee sphere must lie inside them.

@@ -183,8 +183,8 @@ ResourceContainer& PutNodes(SceneObject& root, const Data& scene, Footprints& fo
 }
 
 KestEnemyContainer& PutEnemies(SceneObject& root, const Data& enemies, Footprints& footprints) {
-    enemies.AllowOnly(
-        {"count", "startDelay", "points", "model", "health", "damage", "speed", "sight", "reach", "wait", "healthBar"});
+    enemies.AllowOnly({"count", "startDelay", "points", "model", "health", "damage", "speed", "sight", "reach", "wait",
+                       "healthBar", "eyes"});
     SceneObject& object = root.AddChild("enemies");
     KestEnemyContainer& container = object.Add<KestEnemyContainer>();
     SceneObject& groupObject = object.AddHiddenChild("spawn group");
