@@ -34,8 +34,8 @@ void MapLoader::OnConsent() {
 
 int MapLoader::MapToLoad() const {
     const int saved = Prefs::GetInt(LoadNextLocation::kCurrentMapKey, _firstMap);
-    // The loading scene is no map either.
-    if (saved == Scenes::CurrentIndex() || !Scenes::Exists(saved)) return _firstMap;
+    // Only a map: neither the loading scene nor a scene of another kind, such as the joystick scene.
+    if (saved < _firstMap || saved > _lastMap || !Scenes::Exists(saved)) return _firstMap;
     return saved;
 }
 

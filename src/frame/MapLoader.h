@@ -14,8 +14,9 @@ public:
     // Set by the scene.
     Ref<Slider> progressBar;
     Ref<SceneObject> comics;
-    /// Loaded when the saved index names no map.
+    /// The maps' build indices run from the first to the last; the first is loaded when the saved index names no map.
     int _firstMap = 1;
+    int _lastMap = 2;
 
     /// Lets the held map activate; the comic calls it after its last page.
     void LoadNextScene();

@@ -104,6 +104,8 @@ Tool& PutTool(SceneObject& model, const std::string& name, const std::string& to
     return tool;
 }
 
+}  // namespace
+
 HandToolsHandler& PutTools(SceneObject& model) {
     SceneObject& holder = model.AddChild("tools");
     HandToolsHandler& tools = holder.Add<HandToolsHandler>();
@@ -116,6 +118,8 @@ HandToolsHandler& PutTools(SceneObject& model) {
                      PutTool<Sword>(model, "sword", "sword", Effect("tool hit"))};
     return tools;
 }
+
+namespace {
 
 /// The load on top of the pack: up to `kShownUnits` planks, stones or bars, and the food basket.
 BackpackResourceHandler& PutLoad(SceneObject& model) {
@@ -336,6 +340,8 @@ std::vector<Template<Character>> Templates(const Data& people, const std::vector
     return templates;
 }
 
+}  // namespace
+
 SpawnPortal& PutPortal(SceneObject& roster, const Data& portal) {
     portal.AllowOnly({"default", "shop"});
     SceneObject& object = roster.AddChild("portal");
@@ -358,6 +364,8 @@ SpawnPortal& PutPortal(SceneObject& roster, const Data& portal) {
     spawn._shopSpawnPoint = shopLanding;
     return spawn;
 }
+
+namespace {
 
 std::vector<Ref<SceneObject>> PutPoints(SceneObject& parent, const std::string& name, const Data& points) {
     std::vector<Ref<SceneObject>> placed;

@@ -256,6 +256,18 @@ void UseCreatureLooks(const Data* looks) {
     }
 }
 
+void PutEyeGlows(SceneObject& object, const ModelRenderer& renderer, float radius, float strength) {
+    // The eyes glow in their own colour, so that a creature in the dark is seen by them first.
+    const ModelData& model = renderer.Model();
+    for (const char* eye : {"eyeL", "eyeR"}) {
+        const int part = model.Find(eye);
+        if (part < 0) continue;
+        SceneObject& glow = object.AddChild(std::string(eye) + " glow");
+        glow.Add<JointAttachment>(eye);
+        glow.Add<Glow>(radius, model.parts[static_cast<std::size_t>(part)].colour, strength);
+    }
+}
+
 Enemy& BuildCreature(SceneObject& object, const CreatureBody& body) {
     const std::string& model = LookOf(body.model);
     ModelRenderer& renderer = object.Add<ModelRenderer>(model);
@@ -283,17 +295,7 @@ Enemy& BuildCreature(SceneObject& object, const CreatureBody& body) {
     reach.Add<SphereCollider>(body.reach, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
     reach.Add<FightStartCollider>();
 
-    // The eyes glow in their own colour, so that a creature in the dark is seen by them first.
-    if (body.eyeGlow > 0) {
-        const ModelData& model = renderer.Model();
-        for (const char* eye : {"eyeL", "eyeR"}) {
-            const int part = model.Find(eye);
-            if (part < 0) continue;
-            SceneObject& glow = object.AddChild(std::string(eye) + " glow");
-            glow.Add<JointAttachment>(eye);
-            glow.Add<Glow>(body.eyeGlow, model.parts[static_cast<std::size_t>(part)].colour, body.eyeStrength);
-        }
-    }
+    if (body.eyeGlow > 0) PutEyeGlows(object, renderer, body.eyeGlow, body.eyeStrength);
     BuildHealthBar(object, body.barLift, body.boss);
     PutEnemyEffects(enemy, body.barLift);
     return enemy;

@@ -9,6 +9,7 @@
 class Data;
 class Enemy;
 class EnemyContainer;
+class ModelRenderer;
 class ResourceStorage;
 class SceneObject;
 
@@ -26,6 +27,10 @@ struct CreatureBody {
     float eyeGlow = 0;            // the radius of the glow on each eye, 0 for none
     float eyeStrength = 0;        // how bright that glow is, 0 to 1
 };
+
+/// The glow of a creature's eyes ("eyeL" and "eyeR" of its model, in their own colour), `radius` metres round each and
+/// `strength` bright, 0 to 1.
+void PutEyeGlows(SceneObject& object, const ModelRenderer& renderer, float radius, float strength);
 
 /// Puts the shared body on `object`: the model, half covered by the mist so that it shows through, with its
 /// controller and the glow of its eyes ("eyeL" and "eyeR" of the model, in their own colour); the path agent; the

@@ -162,26 +162,31 @@ void PutLanguages(SceneObject& canvas, SettingsWindow& settings) {
 
 }  // namespace
 
+ResourceStorageView& PutCounter(SceneObject& parent, const std::string& name, const std::string& icon, int slot,
+                                float top) {
+    const float width = 4 * kCounterWidth + 3 * kCounterGap;
+    const float x = -width / 2 + kCounterWidth / 2 + static_cast<float>(slot) * (kCounterWidth + kCounterGap);
+    SceneObject& pill = Element(parent, name, {0.5f, 1}, {x, -top - kCounterRow / 2}, {kCounterWidth, kCounterRow});
+    pill.Add<Panel>(CounterPill());
+    Image& image = Element(pill, "icon", {0, 0.5f}, {4 + 15, 0}, {34, 34}).Add<Image>(icon, 1.5f);
+    Text& quantity = AddText(pill, "quantity", {0, 0.5f}, {38 + 38, 0}, {76, 26}, 19);
+    quantity.SetAlignment(HorizontalAlign::Left);
+    ResourceStorageView& view = pill.Add<ResourceStorageView>();
+    view._quantity = &quantity;
+    view._icon = &image;
+    view._containerView = &pill;
+    return view;
+}
+
 void PutStorageCounters(Hud& hud, ResourcesInstance& storages) {
     // In the order of the look: wood, stone, iron, then food.
     ResourceStorage* row[] = {storages.Tree(), storages.Stone(), storages.Iron(), storages.Food()};
-    const float width = 4 * kCounterWidth + 3 * kCounterGap;
     for (int i = 0; i < 4; ++i) {
         ResourceStorage& storage = *row[i];
-        const float x = -width / 2 + kCounterWidth / 2 + static_cast<float>(i) * (kCounterWidth + kCounterGap);
-        SceneObject& pill =
-            Element(*hud.root, std::string(ResourceTypeName(storage.Type())) + " counter", {0.5f, 1},
-                    {x, -kTopMargin - kBadgeRow - kRowGap - kCounterRow / 2}, {kCounterWidth, kCounterRow});
-        pill.Add<Panel>(CounterPill());
-        Image& icon = Element(pill, "icon", {0, 0.5f}, {4 + 15, 0}, {34, 34}).Add<Image>(storage.Icon(), 1.5f);
-        Text& quantity = AddText(pill, "quantity", {0, 0.5f}, {38 + 38, 0}, {76, 26}, 19);
-        quantity.SetAlignment(HorizontalAlign::Left);
         // The view on the counter, the presenter on the storage, which is always shown: the counter hides while
         // the storage has no room, and then hears when it is unlocked.
-        ResourceStorageView& view = pill.Add<ResourceStorageView>();
-        view._quantity = &quantity;
-        view._icon = &icon;
-        view._containerView = &pill;
+        ResourceStorageView& view = PutCounter(*hud.root, std::string(ResourceTypeName(storage.Type())) + " counter",
+                                               storage.Icon(), i, kTopMargin + kBadgeRow + kRowGap);
         storage.Object().Get<ResourcePresenter>()._storageView = &view;
         hud.storageCounters.push_back(&view);
     }

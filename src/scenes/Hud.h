@@ -45,6 +45,11 @@ Hud PutHud(SceneObject& root);
 /// to date by its storage's presenter.
 void PutStorageCounters(Hud& hud, ResourcesInstance& storages);
 
+/// One of the row of four counter pills of the look, in `slot` (0 to 3, left to right), `top` units under the top of
+/// `parent`: the icon at its left and the quantity, which whoever owns the counter writes.
+ResourceStorageView& PutCounter(SceneObject& parent, const std::string& name, const std::string& icon, int slot,
+                                float top);
+
 /// The settings window, opened by the HUD's settings button: music, sound and vibration switches, the language
 /// sub-window, the version, and the full reset behind a confirmation. The switches apply their saved state on the
 /// map's first frame, while the window is still closed.

@@ -30,6 +30,7 @@ namespace {
 
 constexpr Color kInk = Skins::kInk;
 constexpr int kFirstMap = 1;
+constexpr int kLastMap = 2;
 constexpr int kIconPixels = 256;
 
 SceneObject& MakeCanvas(SceneObject& parent, const std::string& name, int order) {
@@ -218,6 +219,7 @@ void AssembleLoadingScene(SceneAssembly& assembly, const Data& loading) {
     loader.progressBar = slider;
     loader.comics = comics;
     loader._firstMap = kFirstMap;
+    loader._lastMap = kLastMap;
     animation.mapLoader = loader;
 
     UserConsentManager::Instance().userConsentSettings.popupTemplate =

@@ -129,8 +129,8 @@ const std::string* PickModel(const Data& models, float draw) {
     return nullptr;
 }
 
-/// Scenery strewn over an area from a seed of its own: the same places in every run, kept apart by `spacing`, out
-/// of the clearing, above the shore line and off the places that the gathering world keeps clear.
+}  // namespace
+
 void Scatter(SceneObject& root, const Data& scatter, const Data& obstacles, Footprints& footprints) {
     scatter.AllowOnly({"name", "seed", "tries", "most", "area", "clearRadius", "shore", "spacing", "models", "scale"});
     for (const Data& entry : scatter["models"].Items()) {
@@ -166,8 +166,6 @@ void Scatter(SceneObject& root, const Data& scatter, const Data& obstacles, Foot
         AddFootprint(footprints, obstacles, *model, OnGround(p), size);
     }
 }
-
-}  // namespace
 
 void PutSea(SceneObject& root, const Data& sea) {
     sea.AllowOnly({"at", "height", "size"});

@@ -104,7 +104,7 @@ TEST_F(Launch, ALaterStartGoesStraightToTheSavedMap) {
 }
 
 TEST_F(Launch, ASavedMapThatNamesNoMapLoadsTheFirst) {
-    for (int saved : {7, -3, 0}) {
+    for (int saved : {7, -3, 0, 3}) {  // 3 is the joystick scene, which is no map
         Scenes::Reset();
         Prefs::SetInt(UserConsentManager::ConsentKey, 1);
         Prefs::SetInt(kComics, 1);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// Shakes a node's model at each tool hit, and sets it back where it rested.
+class ResourceShaker : public Component {
+public:
+    // Set by the scene.
+    float _duration = 0.3f;  // seconds
+    float _strength = 10;    // degrees on every axis
+    int _vibro = 10;
+    float _randomness = 20;
+
+    void Shake(SceneObject* model, Quat startRotation);
+
+private:
+    void OnDestroy() override { _shakeTween.Kill(); }
+
+    Tween _shakeTween;
+};
