@@ -40,6 +40,10 @@ public:
     void OnRelease(Vec2 point, bool inside) override;
     void OnCancel() override;
 
+protected:
+    /// The knob shows the shaped input: still inside the dead zone, on its axis when limited, snapped when asked.
+    Vec2 KnobOffset() const override { return _input; }
+
 private:
     void Release();
 

@@ -9,6 +9,7 @@ public:
     float _duration = 0.3f;  // seconds
     float _strength = 10;    // degrees on every axis
     int _vibro = 10;
+    // The engine's rotation shake is always fully random in direction; the scene's randomness is kept as it sets it.
     float _randomness = 20;
 
     void Shake(SceneObject* model, Quat startRotation);

@@ -487,8 +487,7 @@ CharacterStats& PutCharacterStats(SceneObject& holder, const Data& data) {
     return stats;
 }
 
-void PutNavigation(const Data& navigation, const Footprints& footprints, Vec2 centre) {
-    navigation.AllowOnly({"cell", "agentRadius", "ground", "obstacles", "wander"});
+NavMeshSource PutWorkMesh(const Data& navigation, const Footprints& footprints) {
     NavMeshSource work;
     work.name = "work";
     work.cellSize = navigation["cell"].Float();
@@ -499,6 +498,12 @@ void PutNavigation(const Data& navigation, const Footprints& footprints, Vec2 ce
     work.obstacleCircles = footprints.circles;
     work.obstacleBoxes = footprints.boxes;
     Navigation::Build(0, work);
+    return work;
+}
+
+void PutNavigation(const Data& navigation, const Footprints& footprints, Vec2 centre) {
+    navigation.AllowOnly({"cell", "agentRadius", "ground", "obstacles", "wander"});
+    const NavMeshSource work = PutWorkMesh(navigation, footprints);
 
     const Data& wander = navigation["wander"];
     wander.AllowOnly({"keepOut"});

@@ -47,3 +47,6 @@ CharacterStats& PutCharacterStats(SceneObject& holder, const Data& stats);
 
 /// Builds the work mesh (graph 0) and the wander mesh (graph 1) from the map's `navigation` data and the footprints.
 void PutNavigation(const Data& navigation, const Footprints& footprints, Vec2 centre);
+
+/// The work mesh alone, the first of the two: the ground's outline less the footprints; its source, for a second mesh.
+NavMeshSource PutWorkMesh(const Data& navigation, const Footprints& footprints);

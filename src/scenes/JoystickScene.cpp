@@ -102,16 +102,7 @@ KestFadeRenderer& PutZone(SceneObject& root, const Data& zone, const Data& fade)
 /// The walkable ground: the meadow's outline less the footprints of what stands on it.
 void PutGround(const Data& navigation, const Footprints& footprints) {
     navigation.AllowOnly({"cell", "agentRadius", "ground", "obstacles"});
-    NavMeshSource ground;
-    ground.name = "work";
-    ground.cellSize = navigation["cell"].Float();
-    ground.agentRadius = navigation["agentRadius"].Float();
-    std::vector<Vec2> outline;
-    for (const Data& point : navigation["ground"].Items()) outline.push_back(point.Vector2());
-    ground.groundPolygons.push_back(outline);
-    ground.obstacleCircles = footprints.circles;
-    ground.obstacleBoxes = footprints.boxes;
-    Navigation::Build(0, ground);
+    PutWorkMesh(navigation, footprints);
 }
 
 ResourceType ReadType(const Data& type) {
@@ -209,7 +200,7 @@ struct Screen {
     ResourcesCounter* counters = nullptr;
 };
 
-Screen PutScreen(SceneObject& root, const Data& stick) {
+Screen PutScreen(SceneObject& root, const Data& stick, const Data& icons) {
     stick.AllowOnly({"radius", "deadZone", "height"});
     SceneObject& canvas = root.AddChild("screen");
     canvas.Add<UiRect>().Stretch();
@@ -222,10 +213,11 @@ Screen PutScreen(SceneObject& root, const Data& stick) {
 
     SceneObject& hud = Filled(canvas, "hud");
     ResourcesCounter& counters = hud.Add<ResourcesCounter>();
-    counters._treeIcon = "🪵";
-    counters._stoneIcon = "🪨";
-    counters._ironIcon = "🔩";
-    counters._foodIcon = "🍎";
+    icons.AllowOnly({"Tree", "Stone", "Iron", "Food"});
+    counters._treeIcon = icons["Tree"].String();
+    counters._stoneIcon = icons["Stone"].String();
+    counters._ironIcon = icons["Iron"].String();
+    counters._foodIcon = icons["Food"].String();
     // In the order of the maps' counters: wood, stone, iron, then food.
     counters._treeCounter = PutCounter(hud, "wood counter", counters._treeIcon, 0, kCounterTop);
     counters._stoneCounter = PutCounter(hud, "stone counter", counters._stoneIcon, 1, kCounterTop);
@@ -237,8 +229,8 @@ Screen PutScreen(SceneObject& root, const Data& stick) {
 }  // namespace
 
 void AssembleJoystickScene(SceneAssembly& assembly, const Data& scene) {
-    scene.AllowOnly({"environment", "cameras", "zone", "fade", "portal", "heroDrop", "hero", "stick", "enemies",
-                     "kinds", "nodes", "navigation", "sea", "props", "scatter"});
+    scene.AllowOnly({"environment", "cameras", "zone", "fade", "portal", "heroDrop", "hero", "stick", "icons",
+                     "enemies", "kinds", "nodes", "navigation", "sea", "props", "scatter"});
     SceneObject& root = assembly.root;
     Render::SetEnvironment(scene["environment"].OneOf({"day", "night"}) == 0 ? Environment::Day()
                                                                              : Environment::Night());
@@ -263,7 +255,7 @@ void AssembleJoystickScene(SceneAssembly& assembly, const Data& scene) {
     container._characterTemplate = JoystickHero(scene["hero"]);
     SceneObject& particles = root.AddChild("particles");
 
-    const Screen screen = PutScreen(root, scene["stick"]);
+    const Screen screen = PutScreen(root, scene["stick"], scene["icons"]);
 
     // Last, so that every other part has been created when it starts them.
     Bootstrapper& bootstrapper = root.AddChild("bootstrapper").Add<Bootstrapper>();

@@ -36,7 +36,7 @@ void Stick::Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) {
     const float radius = _radius * s;
     const Vec2 base = _held ? _base : rect.ScreenRect().Centre();
     const float alpha = view.alpha * (_held ? 1.f : 0.55f);
-    const Vec2 knob = base + _direction * radius;
+    const Vec2 knob = base + KnobOffset() * radius;
     const float knobRadius = radius * 0.45f;
     auto circle = [&](Vec2 centre, float r, Color color) {
         list.RoundedRect({centre - Vec2{r}, centre + Vec2{r}}, r, color, color);

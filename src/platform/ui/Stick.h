@@ -20,6 +20,10 @@ public:
     void OnRelease(Vec2, bool) override { Release(); }
     void OnCancel() override { Release(); }
 
+protected:
+    /// Where the knob is drawn, as a share of the radius: the finger's offset, unless a stick shapes its input.
+    virtual Vec2 KnobOffset() const { return _direction; }
+
 private:
     void OnDisable() override { Release(); }
     void Release();
