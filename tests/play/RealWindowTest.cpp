@@ -159,14 +159,20 @@ protected:
         return held;
     }
 
-    /// A real click where the guide shows the target, once windows have eased in, and the guide's tap on it.
-    void Click(const std::string& name) {
+    /// A real click where the guide shows the target, once windows have eased in, and the guide's tap on it; the
+    /// window pixel clicked.
+    Vec2 Click(const std::string& name) {
         PlayUntil([] { return false; }, 1);
         // Screen points count up from the bottom, window pixels down from the top.
-        const Vec2 point{guide->Locate(name).x, kSize.y - guide->Locate(name).y};
-        X("mousemove --window " + _window + " " + std::to_string(static_cast<int>(point.x)) + " " +
-          std::to_string(static_cast<int>(point.y)) + " click 1");
+        const Vec2 pixel{guide->Locate(name).x, kSize.y - guide->Locate(name).y};
+        ClickAt(pixel);
         guide->Tap(name);
+        return pixel;
+    }
+
+    void ClickAt(Vec2 pixel) const {
+        X("mousemove --window " + _window + " " + std::to_string(static_cast<int>(pixel.x)) + " " +
+          std::to_string(static_cast<int>(pixel.y)) + " click 1");
     }
 
     std::string DisplayNumber() const {
@@ -243,10 +249,19 @@ TEST_F(RealWindow, ConsentComicAndTheFirstCraftOutliveAQuitAndANewStart) {
         ASSERT_TRUE(ProgramStores(TutorList::kCurrentStepKey, step, 60))
             << "the program's tutorial did not come so far";
     }
-    Click("hud/craft");
+    const Vec2 craftButton = Click("hud/craft");
     ASSERT_TRUE(PlayUntil([&] { return guide->Hint().starts_with("craft/"); }, 10));
     const std::string craft = guide->Hint().substr(std::string{"craft/"}.size());
-    Click("craft/" + craft);
+    const Vec2 buyButton = Click("craft/" + craft);
+    // The purchase moves the tutorial on. A program that was not yet ready for the two clicks gets them again.
+    ASSERT_TRUE(PlayUntil([&] { return whole_game::SavedInt(*guide, TutorList::kCurrentStepKey) > step; }, 10));
+    const int bought = whole_game::SavedInt(*guide, TutorList::kCurrentStepKey);
+    for (int again = 0; again < 3 && !ProgramStores(TutorList::kCurrentStepKey, bought, 20); ++again) {
+        ClickAt(craftButton);
+        std::this_thread::sleep_for(2s);
+        ClickAt(buyButton);
+    }
+    ASSERT_TRUE(ProgramStores(TutorList::kCurrentStepKey, bought, 20)) << "the program did not take the purchase";
     const std::string level = "craft_lvl_" + craft;
     ASSERT_TRUE(PlayUntil([&] { return whole_game::SavedInt(*guide, level) == 1; }, 120));
     ASSERT_TRUE(ProgramStores(level, 1, 180)) << "the program did not build the first craft";
