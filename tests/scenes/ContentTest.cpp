@@ -41,6 +41,7 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/Text.h"
 #include "support/GameSceneTest.h"
+#include "support/WholeGame.h"
 
 namespace {
 
@@ -376,6 +377,51 @@ TEST_F(GameContent, EveryPlaceCanBeWalkedToFromTheFire) {
     EXPECT_TRUE(misses.empty()) << Listed(misses);
 }
 
+std::vector<const AnimatorController*> AllControllers() {
+    std::vector<const AnimatorController*> controllers;
+    for (const std::string& path : Content::List("animation")) {
+        if (!path.starts_with("animation/clips/"))
+            controllers.push_back(&Controllers::Get(std::filesystem::path{path}.stem().string()));
+    }
+    return controllers;
+}
+
+/// The animator parameters that a file of code names: by id, set by name, handed to a helper or kept as a constant.
+std::set<std::string> ParametersNamedIn(const std::string& text) {
+    static const std::regex named{
+        R"re((?:Animator::Id|(?:->|\.)\s*(?:SetBool|SetInt|SetFloat|SetTrigger|ResetTrigger)|TriggerWithAction)\("([^"]+)")re"
+        R"re(|k\w*(?:Trigger|Parameter)\s*=\s*"([^"]+)")re"};
+    std::set<std::string> names;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), named); match != std::sregex_iterator(); ++match)
+        names.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
+    return names;
+}
+
+// A file of code drives one kind of animator, so some controller has every parameter that the file names; an
+// animator reports a missing one as it is set, and this finds it before it is ever set.
+TEST_F(GameContent, EveryAnimatorParameterThatTheCodeNamesIsInItsController) {
+    const std::vector<const AnimatorController*> controllers = AllControllers();
+    Misses misses;
+    int named = 0;
+    for (const std::filesystem::path& file : SourceFiles()) {
+        if (Shown(file).starts_with("platform/")) continue;
+        const std::set<std::string> names = ParametersNamedIn(Read(file));
+        if (names.empty()) continue;
+        named += static_cast<int>(names.size());
+        const auto hasAll = [&names](const AnimatorController* controller) {
+            return std::all_of(names.begin(), names.end(), [controller](const std::string& name) {
+                return controller->FindParameter(ParameterIdOf(name)) >= 0;
+            });
+        };
+        if (std::any_of(controllers.begin(), controllers.end(), hasAll)) continue;
+        std::string list;
+        for (const std::string& name : names) list += " " + name;
+        misses.push_back(Shown(file) + ": no controller has all of" + list);
+    }
+    EXPECT_GT(named, 50) << "the code's parameters were found";
+    EXPECT_TRUE(misses.empty()) << Listed(misses);
+}
+
 TEST(Texts, BothLanguagesHaveTheSameKeysAndNoneIsEmpty) {
     Misses misses;
     for (std::string_view language : kLanguages) {
@@ -404,6 +450,22 @@ TEST(Texts, EveryKeyThatTheCodeOrTheContentNamesExists) {
         misses.insert(misses.end(), found.begin(), found.end());
     }
     EXPECT_TRUE(misses.empty()) << Listed(misses);
+}
+
+// The second net: a game played from its first start in Spanish looks up many texts that code puts together, and a
+// text missing in the language of the game is reported as an error.
+class SpanishGame : public whole_game::WholeGame {};
+
+TEST_F(SpanishGame, FindsEveryTextItLooksUp) {
+    Device::Facts facts = Device::Get();
+    facts.language = "es";
+    Device::Set(facts);
+    Playtest& player = Game();
+    player.Start();
+    ASSERT_EQ(Localization::Language(), "es");
+    player.Autoplay(600);
+    const std::vector<std::string> errors = player.Stats().errors;
+    EXPECT_TRUE(errors.empty()) << Listed(errors);
 }
 
 }  // namespace
