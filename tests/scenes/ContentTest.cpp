@@ -422,6 +422,33 @@ TEST_F(GameContent, EveryAnimatorParameterThatTheCodeNamesIsInItsController) {
     EXPECT_TRUE(misses.empty()) << Listed(misses);
 }
 
+// An unknown sound name only writes a warning and plays nothing, so each name that the code asks the sound player for
+// is in its list: whole, or as the start of a numbered family such as "golem_hit_".
+TEST(Sounds, EverySoundThatTheCodeAsksForIsInThePlayersList) {
+    const std::vector<Sound> sounds = AudioManager::ReadSounds(Content::Load("sounds/sounds.yaml"));
+    static const std::regex asked{
+        R"re(\b(?:Play|PlaySound|PlayRandom|Stop|IsPlaying|Volume|Pitch|LockedOut)\((?:\w+,\s*)?"([a-z][a-z0-9_]*)")re"};
+    Misses misses;
+    int found = 0;
+    for (const std::filesystem::path& file : SourceFiles()) {
+        if (Shown(file).starts_with("platform/")) continue;
+        const std::string text = Read(file);
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), asked); match != std::sregex_iterator();
+             ++match) {
+            const std::string name = (*match)[1].str();
+            ++found;
+            const bool family = name.ends_with('_');
+            const auto fits = [&](const Sound& sound) {
+                return family ? sound.name.starts_with(name) : sound.name == name;
+            };
+            if (std::none_of(sounds.begin(), sounds.end(), fits))
+                misses.push_back(Shown(file) + ": no sound \"" + name + "\" in the list");
+        }
+    }
+    EXPECT_GT(found, 20) << "the code's sounds were found";
+    EXPECT_TRUE(misses.empty()) << Listed(misses);
+}
+
 TEST(Texts, BothLanguagesHaveTheSameKeysAndNoneIsEmpty) {
     Misses misses;
     for (std::string_view language : kLanguages) {
