@@ -16,6 +16,7 @@ public:
     void SetCentre(SceneObject* centre) { _centre = centre; }
     void SetForemanPosition(Ref<Point> point) { _foremanPosition = std::move(point); }
     void AddPosition(SceneObject& position) { _positions.emplace_back(&position); }
+    const std::vector<Ref<SceneObject>>& Positions() const { return _positions; }
 
     /// The world position of the next stand position. A placer without positions is a fault of the scene and throws.
     Vec3 GiveNewPosition();

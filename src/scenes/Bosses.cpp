@@ -29,6 +29,9 @@ constexpr float kCountdownTop = 184;
 constexpr Vec2 kCountdownSize{300, 40};
 constexpr Color kPillColor = Color::Hex(0x211840, 0.74f);
 
+// Room round the assemble row's end points, in metres, for a worker standing there.
+constexpr float kAssembleRoom = 1;
+
 Vec3 OnGround(Vec2 at) { return {at.x, 0, at.y}; }
 
 /// A point at `local` in the boss's frame, facing `lookAt`.
@@ -121,10 +124,17 @@ std::vector<BossProperties> ReadStrength(const Data& rows) {
 
 }  // namespace
 
-void KeepBossGroundsClear(Footprints& footprints) {
+void KeepBossGroundsClear(Footprints& footprints, Vec2 centre) {
     const Data& data = Content::Load("combat/bosses.yaml");
-    for (const Data& boss : data.Items("bosses"))
-        footprints.keepClear.push_back({boss["at"].Vector2(), data["clear"].Float()});
+    for (const Data& boss : data.Items("bosses")) {
+        const Vec2 at = boss["at"].Vector2();
+        footprints.keepClear.push_back({at, data["clear"].Float()});
+        // The assemble row stands across the boss's front, which faces the zone's centre.
+        const Data& assemble = boss["assemble"];
+        const Vec2 row = at + (centre - at) / Length(centre - at) * assemble["distance"].Float();
+        const float halfRow = assemble["spacing"].Float() * static_cast<float>(assemble["count"].Int() - 1) / 2;
+        footprints.keepClear.push_back({row, halfRow + kAssembleRoom});
+    }
 }
 
 BossesContainer& PutBosses(SceneObject& root, InstanceCollection& registry, Vec2 centre) {

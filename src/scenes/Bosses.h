@@ -9,9 +9,9 @@ class SceneObject;
 struct Footprints;
 struct Hud;
 
-/// Keeps the scenery off the ground round each boss, so that its fight is in view and every fighting point can be
-/// reached. Before the scenery is strewn.
-void KeepBossGroundsClear(Footprints& footprints);
+/// Keeps the scenery off the ground round each boss and off the row in front of it where the band gathers, so that its
+/// fight is in view and every fighting and assemble point can be reached. Before the scenery is strewn.
+void KeepBossGroundsClear(Footprints& footprints, Vec2 centre);
 
 /// The boss fights of a map, from content/combat/bosses.yaml: each boss a hidden enemy in the mist, outside every zone
 /// at its full size, with its fighting points round it and its assemble points in front of it, and a strength row for

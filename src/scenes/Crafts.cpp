@@ -32,6 +32,8 @@ namespace {
 
 // Metres between a site's edge and the stand positions around it.
 constexpr float kStandBeyond = 0.6f;
+// Metres that the scattered scenery keeps beyond a site's farthest stand.
+constexpr float kStandRoom = 0.3f;
 // The stand ring of a site that blocks nobody's way, in metres.
 constexpr Vec2 kOpenFootprint{1, 1};
 // The canvas in interface units; rows of the price slots above the build bar.
@@ -70,6 +72,14 @@ AroundPlacer& PutStands(SceneObject& site, Vec2 footprint) {
     point._lookAtPoint = &site;
     placer.SetForemanPosition(&point);
     return placer;
+}
+
+/// Keeps the scattered scenery off a site's stand ring.
+void KeepStandsClear(Footprints& footprints, Vec2 at, const AroundPlacer& placer) {
+    float reach = 0;
+    for (const Ref<SceneObject>& stand : placer.Positions())
+        reach = std::max(reach, Distance(Vec2{stand->Position().x, stand->Position().z}, at));
+    footprints.keepClear.push_back({at, reach + kStandRoom});
 }
 
 /// The world canvas: a row of icon, bar and counter per price slot, and the build bar with its caption.
@@ -302,8 +312,7 @@ CraftManager& PutCrafts(SceneObject& root, const GatheringWorld& world, Footprin
             building->_placer = node ? node->_placer.Get() : &PutStands(spot, footprint);
             PutCanvas(spot, *building, look);
             if (solid) footprints.boxes.push_back({at, footprint, yaw});
-            // The scattered scenery keeps off the stand ring.
-            if (!node) footprints.keepClear.push_back({at, std::max(footprint.x, footprint.y) / 2 + kStandBeyond});
+            if (!node) KeepStandsClear(footprints, at, *building->_placer);
             placed[craft.Name] = &spot;
         }
         if (const Data* look = models.Find(craft.Name)) {

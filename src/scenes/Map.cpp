@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "characters/AroundPlacer.h"
 #include "combat/EnemyContainer.h"
 #include "combat/TowerAttackable.h"
+#include "economy/CollectableResource.h"
 #include "economy/ResourcesInstance.h"
 #include "frame/CrystalBob.h"
 #include "frame/InstanceCollection.h"
@@ -13,6 +15,8 @@
 #include "platform/core/Content.h"
 #include "platform/core/Random.h"
 #include "platform/host/Device.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/render/Glow.h"
 #include "platform/render/Light.h"
 #include "platform/render/ModelData.h"
@@ -167,6 +171,26 @@ void Scatter(SceneObject& root, const Data& scatter, const Data& obstacles, Foot
     }
 }
 
+namespace {
+
+// How far a foreman's spot may be moved to find ground that can be walked, in metres.
+constexpr float kMostSpotShift = 1.5f;
+
+/// The foremen's spots are laid out round each ring before the mesh is built, and one may fall on a neighbour's
+/// footprint: each such spot moves to the nearest ground that can be walked.
+void PutForemanSpotsOnTheMesh(SceneObject& root) {
+    const NavMesh* mesh = Navigation::MeshFor(Navigation::GraphMask("work"));
+    if (!mesh) return;
+    for (AroundPlacer* placer : root.FindAllInChildren<AroundPlacer>(true)) {
+        Point* spot = placer->ForemanPosition();
+        if (!spot || mesh->Nearest(spot->Position(), 0.01f)) continue;
+        if (const std::optional<Vec3> near = mesh->Nearest(spot->Position(), kMostSpotShift))
+            spot->Object().SetPosition(*near);
+    }
+}
+
+}  // namespace
+
 void PutSea(SceneObject& root, const Data& sea) {
     sea.AllowOnly({"at", "height", "size"});
     SceneObject& object = root.AddChild("sea", OnGround(sea["at"].Vector2(), sea["height"].Float()));
@@ -188,13 +212,14 @@ void AssembleMap(SceneAssembly& assembly, const Data& map) {
     const Colonists colonists = PutColonists(root, map["colonists"], world);
     CraftManager& crafts = PutCrafts(root, world, footprints, map.Find("sites"));
     PutForester(root, map["forester"], map["gathering"], crafts, centre, lit, footprints);
-    KeepBossGroundsClear(footprints);
+    KeepBossGroundsClear(footprints, centre);
     KeepExplorerGroundsClear(map["explorers"], footprints);
     KeepCagesClear(map["pets"], footprints);
     KeepChestsClear(map["chests"], footprints);
     KeepPrisonsClear(map["rescues"], footprints);
     for (const Data& scatter : map.Items("scatter")) Scatter(root, scatter, map["navigation"]["obstacles"], footprints);
     PutNavigation(map["navigation"], footprints, centre);
+    PutForemanSpotsOnTheMesh(root);
     PutSea(root, map["sea"]);
     // Before the frame: its territory manager numbers the towers' zones with the others.
     TowerAttackable& crystalTower = PutTowers(root, crafts);

@@ -54,6 +54,7 @@ constexpr int kLowestFirstThreshold = 3;         // watched ads: the first cage 
 constexpr int kTutorialAdvice = 0;               // the first pet's tutorial
 constexpr int kBridgeAdvice = 7;                 // the finished bridge's
 constexpr float kCageClearRadius = 2.2f;         // metres kept free of scenery round a cage
+constexpr float kWayPointClearRadius = 1;        // and round each of the pet's way points
 constexpr Vec3 kDoorHinge{-0.9f, 0.24f, 1.02f};  // metres, on the cage's front left post
 constexpr float kCounterLift = 2.9f;             // metres over the cage's foot
 constexpr float kPetTapHeight = 1.6f;            // metres: a box round the pet that a thumb can hit
@@ -406,6 +407,8 @@ void PutAdsButton(SceneObject& tab, RewardManager& rewards, const Data& data) {
 void KeepCagesClear(const Data& pets, Footprints& footprints) {
     for (const Data& place : pets.Items()) {
         footprints.keepClear.push_back({place["cage"].Vector2(), kCageClearRadius});
+        for (const Data& point : place.Items("wayPoints"))
+            footprints.keepClear.push_back({point.Vector2(), kWayPointClearRadius});
     }
 }
 

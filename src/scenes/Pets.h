@@ -11,7 +11,8 @@ struct Footprints;
 struct Hud;
 struct ShopWindow;
 
-/// Keeps the scattered scenery off the cages. `pets` is the map's "pets" section; before the scenery is strewn.
+/// Keeps the scattered scenery off the cages and the pets' way points. `pets` is the map's "pets" section; before the
+/// scenery is strewn.
 void KeepCagesClear(const Data& pets, Footprints& footprints);
 
 /// The pets of a map, from its "pets" section and content/events/pets.yaml: each pet's cage with its count of watched

@@ -6,10 +6,14 @@
 #include "events/PetViewShop.h"
 #include "frame/DayNightModel.h"
 #include "frame/InstanceCollection.h"
+#include "platform/core/Content.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Prefs.h"
 #include "platform/timing/Time.h"
+#include "scenes/Gathering.h"
+#include "scenes/Map.h"
+#include "scenes/Pets.h"
 #include "services/DialogCraft.h"
 #include "services/TutorList.h"
 #include "support/GameSceneTest.h"
@@ -77,6 +81,41 @@ TEST_F(FirstPet, TheTutorialHoldsTheClockUntilTheTapAndTheWalkWaitsRealTimeAfter
     CloseAdvice();
     RunFor(3);
     EXPECT_NE(clock->LocalTimer(), held) << "the clock runs again";
+}
+
+// Scenery strewn thick over a cage's shore leaves room round the cage and round each of the pet's way points, so that
+// a rock never stands where the pet walks to.
+TEST(PetGrounds, TheScatteredSceneryKeepsOffTheCagesAndTheWayPoints) {
+    const Data& pets = Content::Parse(R"(
+- {id: 0, cage: [0, 0], yaw: 0, wayPoints: [[5, 1], [6.5, -4]]}
+)",
+                                      "pets.yaml");
+    const Data& rocks = Content::Parse(R"(
+name: rocks
+seed: 7
+tries: 3000
+area: {min: [-10, -10], max: [10, 10]}
+clearRadius: 0
+shore: {slope: 0, offset: -100}
+models: {rock: 1}
+)",
+                                       "scatter.yaml");
+    const Data& obstacles = Content::Parse("{rock: 0.5}", "obstacles.yaml");
+    Footprints footprints;
+    KeepCagesClear(pets, footprints);
+    SceneObject root{"island"};
+    Scatter(root, rocks, obstacles, footprints);
+
+    const auto nearest = [&root](Vec2 at) {
+        float nearest = 1e6f;
+        for (const auto& rock : root.Children().front()->Children())
+            nearest = std::min(nearest, Distance(Vec2{rock->Position().x, rock->Position().z}, at));
+        return nearest;
+    };
+    ASSERT_GT(root.Children().front()->Children().size(), 1000u) << "the rocks fill the ground";
+    EXPECT_GE(nearest({0, 0}), 2.2f + 0.5f) << "the cage";
+    EXPECT_GE(nearest({5, 1}), 1 + 0.5f) << "the first way point";
+    EXPECT_GE(nearest({6.5f, -4}), 1 + 0.5f) << "the second way point";
 }
 
 }  // namespace

@@ -56,6 +56,16 @@ void Forget(const Component& owner) {
     std::erase_if(found->second, [&](const Listener& listener) { return listener.component == &owner; });
 }
 
+std::vector<std::string> Listened(const SceneObject& object) {
+    std::vector<std::string> functions;
+    const auto found = Listeners().find(&object);
+    if (found == Listeners().end()) return functions;
+    for (const Listener& listener : found->second) {
+        if (listener.owner.IsAlive()) functions.push_back(listener.function);
+    }
+    return functions;
+}
+
 void Deliver(SceneObject& object, const AnimationEvent& event) {
     const auto found = Listeners().find(&object);
     std::vector<Callback> named;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Component;
 class SceneObject;
@@ -28,6 +29,10 @@ void Listen(Component& owner, std::string function, Callback callback);
 void ListenToAll(Component& owner, Callback callback);
 /// Removes every listener of `owner`.
 void Forget(const Component& owner);
+
+/// The function names that live components of `object` listen to, in the order they were added; an empty name for a
+/// component that catches all events.
+std::vector<std::string> Listened(const SceneObject& object);
 
 /// Calls the listeners of `object` for `event`, each guarded; reports an event that none handles.
 void Deliver(SceneObject& object, const AnimationEvent& event);

@@ -105,6 +105,12 @@ int FirstIndex() {
     return definitions.empty() ? -1 : definitions.begin()->first;
 }
 
+std::vector<int> Indices() {
+    std::vector<int> indices;
+    for (const auto& [index, definition] : Shared().definitions) indices.push_back(index);
+    return indices;
+}
+
 void Register(SceneDefinition definition) {
     const int index = definition.index;
     Shared().definitions.insert_or_assign(index, std::move(definition));

@@ -38,6 +38,8 @@ bool Exists(int index);
 int IndexOf(std::string_view name);
 /// The lowest build index registered, the scene a launch begins with; -1 when there is none.
 int FirstIndex();
+/// The build indices of every registered scene, rising.
+std::vector<int> Indices();
 /// Adds a scene under its build index, or replaces the one there.
 void Register(SceneDefinition definition);
 
