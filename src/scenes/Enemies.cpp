@@ -28,6 +28,7 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Glow.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -232,9 +233,25 @@ void RequireGuarded(Vec3 rally, const std::vector<Vec2>& posts, const Data& wher
     where.Fail("a raider waiting here would stand out of every guard's sight, and the raid would never end");
 }
 
+/// A creature's sight and reach look only for the reach of the other side, and its body only for zones, towers and
+/// bullets: so creatures never meet one another, and their sight and reach never meet a worker's body or a zone.
+void KeepCreaturesApart() {
+    const int body = Layers::Index("enemy"), fight = Layers::Index("enemy_fight");
+    const std::pair<int, int> apart[] = {{body, body},
+                                         {body, fight},
+                                         {fight, fight},
+                                         {body, Layers::Index("fight")},
+                                         {fight, Layers::Index("Character")},
+                                         {fight, Layers::Index("zone")}};
+    for (const auto& [a, b] : apart) {
+        if (Physics::LayersTouch(a, b)) Physics::SetLayersTouch(a, b, false);
+    }
+}
+
 }  // namespace
 
 Enemy& BuildCreature(SceneObject& object, const CreatureBody& body) {
+    KeepCreaturesApart();
     ModelRenderer& renderer = object.Add<ModelRenderer>(body.model);
     renderer._mist = kMistOnCreatures;
     Animator& animator = object.Add<Animator>(body.model);
@@ -254,10 +271,10 @@ Enemy& BuildCreature(SceneObject& object, const CreatureBody& body) {
     enemy._animator = &enemyAnimator;
 
     SceneObject& sight = object.AddChild("fight detection");
-    sight.Add<SphereCollider>(body.sight, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
+    sight.Add<SphereCollider>(body.sight, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("enemy_fight"));
     sight.Add<FightDetectionCollider>();
     SceneObject& reach = object.AddChild("fight reach");
-    reach.Add<SphereCollider>(body.reach, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
+    reach.Add<SphereCollider>(body.reach, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("enemy_fight"));
     reach.Add<FightStartCollider>();
 
     // The eyes glow in their own colour, so that a creature in the dark is seen by them first.
