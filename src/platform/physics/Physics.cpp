@@ -264,13 +264,14 @@ PhysicsWorld::Contact* PhysicsWorld::Find(const Report& report) {
 
 namespace {
 
-// Every component of `self`'s object hears of `other`, for as long as `goesOn` holds. Components are only ever added
-// during a frame, so an index stays valid while a callback adds more.
+// Every component of `self`'s object hears of `other`, for as long as `goesOn` holds; of a stay only those that
+// listen for one. Components are only ever added during a frame, so an index stays valid while a callback adds more.
 template <class GoesOn>
 void Tell(Collider& self, Collider& other, void (Component::*call)(Collider&), GoesOn goesOn) {
     const SceneObject& object = self.Object();
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
+        if (call == &Component::OnTriggerStay && !component->HearsStays()) continue;
         Errors::Guard([&] { (component->*call)(other); });
         if (!goesOn()) return;
     }
