@@ -233,15 +233,19 @@ void RequireGuarded(Vec3 rally, const std::vector<Vec2>& posts, const Data& wher
     where.Fail("a raider waiting here would stand out of every guard's sight, and the raid would never end");
 }
 
-/// A creature's sight and reach look only for the reach of the other side, and its body only for zones, towers and
-/// bullets: so creatures never meet one another, and their sight and reach never meet a worker's body or a zone.
-void KeepCreaturesApart() {
+/// Sight and reach look only for the reach of the other side, and bodies only for zones, towers, bullets and
+/// pickups. So the creatures' side ("enemy", "enemy_fight") and the colonists' side ("Character", "fight") never meet
+/// among themselves, and no sight or reach meets a body.
+void KeepSidesApart() {
     const int body = Layers::Index("enemy"), fight = Layers::Index("enemy_fight");
+    const int colonist = Layers::Index("Character"), colonistFight = Layers::Index("fight");
     const std::pair<int, int> apart[] = {{body, body},
                                          {body, fight},
                                          {fight, fight},
-                                         {body, Layers::Index("fight")},
-                                         {fight, Layers::Index("Character")},
+                                         {colonistFight, colonistFight},
+                                         {colonist, colonistFight},
+                                         {body, colonistFight},
+                                         {fight, colonist},
                                          {fight, Layers::Index("zone")}};
     for (const auto& [a, b] : apart) {
         if (Physics::LayersTouch(a, b)) Physics::SetLayersTouch(a, b, false);
@@ -251,7 +255,7 @@ void KeepCreaturesApart() {
 }  // namespace
 
 Enemy& BuildCreature(SceneObject& object, const CreatureBody& body) {
-    KeepCreaturesApart();
+    KeepSidesApart();
     ModelRenderer& renderer = object.Add<ModelRenderer>(body.model);
     renderer._mist = kMistOnCreatures;
     Animator& animator = object.Add<Animator>(body.model);
