@@ -30,15 +30,23 @@ constexpr float kRaidSettles = 3;  // seconds for the raiders to come out
 constexpr float kWidestPinch = 0.1f;
 constexpr int kEnemiesPerExtraGroup = 8;
 constexpr float kSpawnSeconds = 10;
+constexpr int kMapScene = 1;
+constexpr float kLongestLoad = 30;  // seconds of the game's clock
+
+/// A fresh folder for a save, and the game's scenes.
+std::filesystem::path FreshSave() {
+    Log::SetQuiet(true);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quillmere-late-colony-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    GameScenes::RegisterAll();
+    return folder;
+}
 
 }  // namespace
 
-LateColony::LateColony(int enemies)
-    : _folder(std::filesystem::temp_directory_path() / ("quillmere-late-colony-" + std::to_string(getpid()))) {
-    Log::SetQuiet(true);
-    std::filesystem::remove_all(_folder);
-    std::filesystem::create_directories(_folder);
-    GameScenes::RegisterAll();
+LateColony::LateColony(int enemies) : _folder(FreshSave()) {
     _game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = _folder.string(), .seed = 1});
     Stage(*_game);
     _game->Start("map_1");
@@ -85,6 +93,8 @@ void LateColony::BringEnemiesTo(int enemies) {
     _game->WaitUntil([&] { return Enemies() >= enemies; }, kSpawnSeconds);
 }
 
+void LateColony::Frame() { _game->Wait(1.f / 60.f); }
+
 int LateColony::Enemies() const {
     return static_cast<int>(InstanceCollection::Instance->EnemyContainer()->ActiveEnemies().size());
 }
@@ -94,3 +104,16 @@ int LateColony::Workers() const {
 }
 
 bool LateColony::RaidRuns() const { return InstanceCollection::Instance->EnemyContainer()->CurrentRaid() != -1; }
+
+LateColony::LaterStart::LaterStart() : _folder(FreshSave()) {
+    _game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = _folder.string(), .seed = 1});
+    Stage(*_game);
+    _game->Start();
+    _game->WaitUntil([] { return Scenes::CurrentIndex() == kMapScene; }, kLongestLoad);
+    _game->Wait(1.f / 60.f);
+}
+
+LateColony::LaterStart::~LaterStart() {
+    _game.reset();
+    std::filesystem::remove_all(_folder);
+}
