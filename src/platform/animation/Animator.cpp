@@ -464,6 +464,16 @@ void Animator::SampledPose(const ModelData& model, std::span<PartPose> poses) {
     _cache.sampled.assign(poses.begin(), poses.end());
 }
 
+bool Animator::UnderReachingArm(int part) const {
+    const BodyIK* ik = Object().Find<BodyIK>();
+    if (!ik) return false;
+    const int arm = _model->Find(ik->_upperArm);
+    for (int at = part; at >= 0; at = _model->parts[static_cast<std::size_t>(at)].parent) {
+        if (at == arm) return true;
+    }
+    return false;
+}
+
 Animator::Reach Animator::CurrentReach() const {
     const BodyIK* ik = Object().Find<BodyIK>();
     if (!ik || !ik->LeftHand().IsActive()) return {};
@@ -496,8 +506,9 @@ JointPose Animator::JointWorldPose(std::string_view part) {
         throw std::invalid_argument("the model " + _model->name + " has no part \"" + std::string{part} + "\"");
     const std::uint32_t objectPose = Object().PoseVersion();
     const Reach reach = CurrentReach();
-    if (_cache.worldChanges != _changes || _cache.objectPose != objectPose || _cache.model != _model ||
-        !(_cache.reach == reach)) {
+    // Only the reaching arm and what hangs from it follow the grip.
+    const bool followsReach = !(_cache.reach == reach) && UnderReachingArm(index);
+    if (_cache.worldChanges != _changes || _cache.objectPose != objectPose || _cache.model != _model || followsReach) {
         std::vector<PartPose> pose(_model->parts.size());
         for (std::size_t i = 0; i < pose.size(); ++i) {
             const ModelPart& rest = _model->parts[i];

@@ -134,6 +134,8 @@ private:
         bool operator==(const Reach&) const = default;
     };
     Reach CurrentReach() const;
+    /// Whether the part is the reaching arm's or hangs from it.
+    bool UnderReachingArm(int part) const;
     /// The clips' pose from `rest`, before any reaching; sampled again only after a change.
     void SampledPose(const ModelData& model, std::span<PartPose> poses);
 
