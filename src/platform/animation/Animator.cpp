@@ -86,8 +86,10 @@ int Animator::Parameter(ParameterId id, std::string_view name, ParameterKind kin
 }
 
 void Animator::Set(ParameterId id, std::string_view name, ParameterKind kind, float value) {
+    const int index = Parameter(id, name, kind);
+    if (index < 0 || _values[index] == value) return;
+    _values[index] = value;
     ++_changes;
-    if (const int index = Parameter(id, name, kind); index >= 0) _values[index] = value;
 }
 
 float Animator::Value(ParameterId id, std::string_view name, ParameterKind kind) const {
