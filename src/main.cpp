@@ -25,6 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kShortestFrame = std::chrono::microseconds{16'667};  // 60 frames a second at most
+constexpr int kMinimisedWaitMs = 500;  // how long a minimised game sleeps between looks at its window
 
 struct Options {
     std::string dataFolder;
@@ -95,6 +96,12 @@ void Run(const Options& options) {
         const auto began = Clock::now();
         Window::PumpEvents();
         engine.SetMinimised(Window::IsMinimised());
+        if (Window::IsMinimised()) {
+            // Paused and not drawn: it sleeps until the window is shown again, or asked to close.
+            Window::WaitForEvent(kMinimisedWaitMs);
+            last = Clock::now();
+            continue;
+        }
         engine.Frame(std::chrono::duration<float>(began - last).count());
         last = began;
         Window::Present();

@@ -70,7 +70,7 @@ Template<BallonEnemy> BalloonTemplate() {
         BallonEnemy& balloon = object.Add<BallonEnemy>();
         // Only its reach: a balloon starts no fight, but the colonists' sight finds it and their reach touches it.
         SceneObject& reach = object.AddChild("fight reach");
-        reach.Add<SphereCollider>(kBalloonReach, Vec3{0, 1.2f, 0}, true).SetLayer(Layers::Index("fight"));
+        reach.Add<SphereCollider>(kBalloonReach, Vec3{0, 1.2f, 0}, true).SetLayer(Layers::Index("enemy_fight"));
         reach.Add<FightStartCollider>();
         BuildHealthBar(object, kBalloonBarLift);
         return balloon;

@@ -28,6 +28,7 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Glow.h"
 #include "platform/render/ModelData.h"
 #include "platform/render/ModelRenderer.h"
@@ -244,6 +245,25 @@ const std::string& LookOf(const std::string& model) {
     return found == Looks().end() ? model : found->second;
 }
 
+/// Sight and reach look only for the reach of the other side, and bodies only for zones, towers, bullets and
+/// pickups. So the creatures' side ("enemy", "enemy_fight") and the colonists' side ("Character", "fight") never meet
+/// among themselves, and no sight or reach meets a body.
+void KeepSidesApart() {
+    const int body = Layers::Index("enemy"), fight = Layers::Index("enemy_fight");
+    const int colonist = Layers::Index("Character"), colonistFight = Layers::Index("fight");
+    const std::pair<int, int> apart[] = {{body, body},
+                                         {body, fight},
+                                         {fight, fight},
+                                         {colonistFight, colonistFight},
+                                         {colonist, colonistFight},
+                                         {body, colonistFight},
+                                         {fight, colonist},
+                                         {fight, Layers::Index("zone")}};
+    for (const auto& [a, b] : apart) {
+        if (Physics::LayersTouch(a, b)) Physics::SetLayersTouch(a, b, false);
+    }
+}
+
 }  // namespace
 
 void UseCreatureLooks(const Data* looks) {
@@ -269,6 +289,7 @@ void PutEyeGlows(SceneObject& object, const ModelRenderer& renderer, float radiu
 }
 
 Enemy& BuildCreature(SceneObject& object, const CreatureBody& body) {
+    KeepSidesApart();
     const std::string& model = LookOf(body.model);
     ModelRenderer& renderer = object.Add<ModelRenderer>(model);
     renderer._mist = kMistOnCreatures;
@@ -289,10 +310,10 @@ Enemy& BuildCreature(SceneObject& object, const CreatureBody& body) {
     enemy._animator = &enemyAnimator;
 
     SceneObject& sight = object.AddChild("fight detection");
-    sight.Add<SphereCollider>(body.sight, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
+    sight.Add<SphereCollider>(body.sight, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("enemy_fight"));
     sight.Add<FightDetectionCollider>();
     SceneObject& reach = object.AddChild("fight reach");
-    reach.Add<SphereCollider>(body.reach, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
+    reach.Add<SphereCollider>(body.reach, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("enemy_fight"));
     reach.Add<FightStartCollider>();
 
     if (body.eyeGlow > 0) PutEyeGlows(object, renderer, body.eyeGlow, body.eyeStrength);

@@ -38,12 +38,14 @@ constexpr float kHeroBody = 0.45f;       // metres: the ball by which the hero m
 constexpr float kMistOnCreatures = 0.16f;
 constexpr float kMistOnHero = 0.3f;
 
-void PutFightTriggers(SceneObject& object, float sight, float reach) {
+/// The sight and reach of a fighter, on its side's layer: "fight" for the hero, "enemy_fight" for the creatures, as on
+/// the maps.
+void PutFightTriggers(SceneObject& object, float sight, float reach, const char* layer) {
     SceneObject& detection = object.AddChild("fight detection");
-    detection.Add<SphereCollider>(sight, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
+    detection.Add<SphereCollider>(sight, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index(layer));
     detection.Add<FightDetectionCollider>();
     SceneObject& melee = object.AddChild("fight reach");
-    melee.Add<SphereCollider>(reach, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index("fight"));
+    melee.Add<SphereCollider>(reach, Vec3{0, kTriggerHeight, 0}, true).SetLayer(Layers::Index(layer));
     melee.Add<FightStartCollider>();
 }
 
@@ -90,7 +92,7 @@ KestCharacter& BuildHero(SceneObject& parent, const HeroBuild& build) {
     collector._animator = heroAnimator;
     toolController._resourceCollector = collector;
 
-    PutFightTriggers(object, build.sight, build.reach);
+    PutFightTriggers(object, build.sight, build.reach, "fight");
     BuildHealthBar(object, build.healthBar);
     return hero;
 }
@@ -133,7 +135,7 @@ KestEnemy& BuildEnemy(SceneObject& parent, const EnemyBuild& build) {
     enemy._deadParticle = [remains](SceneObject& holder) -> ParticleEffect& {
         return holder.AddHiddenChild("remains").Add<ParticleEffect>(remains);
     };
-    PutFightTriggers(object, build.sight, build.reach);
+    PutFightTriggers(object, build.sight, build.reach, "enemy_fight");
     BuildHealthBar(object, build.healthBar);
     return enemy;
 }

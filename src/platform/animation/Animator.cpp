@@ -86,7 +86,10 @@ int Animator::Parameter(ParameterId id, std::string_view name, ParameterKind kin
 }
 
 void Animator::Set(ParameterId id, std::string_view name, ParameterKind kind, float value) {
-    if (const int index = Parameter(id, name, kind); index >= 0) _values[index] = value;
+    const int index = Parameter(id, name, kind);
+    if (index < 0 || _values[index] == value) return;
+    _values[index] = value;
+    ++_changes;
 }
 
 float Animator::Value(ParameterId id, std::string_view name, ParameterKind kind) const {
@@ -109,6 +112,7 @@ void Animator::Play(std::string_view stateName) {
                        "\"");
         return;
     }
+    ++_changes;
     const unsigned generation = ++_generation;
     if (_entered) {
         for (auto& behaviour : _behaviours[_current.state]) {
@@ -125,6 +129,7 @@ void Animator::Play(std::string_view stateName) {
 }
 
 void Animator::ResetState() {
+    ++_changes;
     for (std::size_t i = 0; i < _values.size(); ++i) _values[i] = _controller->parameters[i].defaultValue;
     _current = Playing{_controller->defaultState};
     _fading.clear();
@@ -300,6 +305,7 @@ Vec3 Animator::RootTravel(const Playing& before, const Playing& after, bool& mov
 }
 
 void Animator::Advance(float seconds) {
+    ++_changes;
     _rootDelta = Vec3{0};
     if (!_entered) {
         const unsigned generation = _generation;
@@ -354,6 +360,7 @@ void Animator::SetModel(const ModelData& model) {
 }
 
 void Animator::BindModel(const ModelData& model) {
+    ++_changes;
     _model = &model;
     _trackParts.clear();
     for (const AnimatorState& state : _controller->states) {
@@ -397,6 +404,12 @@ void BlendInto(std::span<PartPose> poses, std::span<const PartPose> layer, float
     }
 }
 
+bool SamePose(std::span<const PartPose> a, std::span<const PartPose> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PartPose& x, const PartPose& y) {
+        return x.position == y.position && x.rotation == y.rotation && x.scale == y.scale;
+    });
+}
+
 }  // namespace
 
 void Animator::Sample(const Playing& playing, std::span<const PartPose> rest, std::span<PartPose> poses) const {
@@ -420,7 +433,16 @@ void Animator::Sample(const Playing& playing, std::span<const PartPose> rest, st
 }
 
 void Animator::EvaluatePose(const ModelData& model, std::span<PartPose> poses) {
+    SampledPose(model, poses);
+    ApplyIK(model, poses);
+}
+
+void Animator::SampledPose(const ModelData& model, std::span<PartPose> poses) {
     SetModel(model);
+    if (_cache.changes == _changes && _cache.model == &model && SamePose(_cache.rest, poses)) {
+        std::copy(_cache.sampled.begin(), _cache.sampled.end(), poses.begin());
+        return;
+    }
     const std::vector<PartPose> rest(poses.begin(), poses.end());
     if (_fading.empty()) {
         Sample(_current, rest, poses);
@@ -438,7 +460,27 @@ void Animator::EvaluatePose(const ModelData& model, std::span<PartPose> poses) {
         for (const Playing& fading : _fading) blend(fading, fading.weight * (1 - _fadeProgress));
         blend(_current, _fadeProgress);
     }
-    ApplyIK(model, poses);
+    _cache.changes = _changes;
+    _cache.model = &model;
+    _cache.rest = rest;
+    _cache.sampled.assign(poses.begin(), poses.end());
+}
+
+bool Animator::UnderReachingArm(int part) const {
+    const BodyIK* ik = Object().Find<BodyIK>();
+    if (!ik) return false;
+    const int arm = _model->Find(ik->_upperArm);
+    for (int at = part; at >= 0; at = _model->parts[static_cast<std::size_t>(at)].parent) {
+        if (at == arm) return true;
+    }
+    return false;
+}
+
+Animator::Reach Animator::CurrentReach() const {
+    const BodyIK* ik = Object().Find<BodyIK>();
+    if (!ik || !ik->LeftHand().IsActive()) return {};
+    const IKEffector& hand = ik->LeftHand();
+    return {hand.target.Get(), hand.target->PoseVersion(), hand.positionWeight, hand.rotationWeight};
 }
 
 void Animator::ApplyIK(const ModelData& model, std::span<PartPose> poses) {
@@ -464,15 +506,24 @@ JointPose Animator::JointWorldPose(std::string_view part) {
     const int index = _model->Find(part);
     if (index < 0)
         throw std::invalid_argument("the model " + _model->name + " has no part \"" + std::string{part} + "\"");
-    std::vector<PartPose> pose(_model->parts.size());
-    for (std::size_t i = 0; i < pose.size(); ++i) {
-        const ModelPart& rest = _model->parts[i];
-        pose[i] = {rest.position, rest.rotation, rest.scale};
+    const std::uint32_t objectPose = Object().PoseVersion();
+    const Reach reach = CurrentReach();
+    // Only the reaching arm and what hangs from it follow the grip.
+    const bool followsReach = !(_cache.reach == reach) && UnderReachingArm(index);
+    if (_cache.worldChanges != _changes || _cache.objectPose != objectPose || _cache.model != _model || followsReach) {
+        std::vector<PartPose> pose(_model->parts.size());
+        for (std::size_t i = 0; i < pose.size(); ++i) {
+            const ModelPart& rest = _model->parts[i];
+            pose[i] = {rest.position, rest.rotation, rest.scale};
+        }
+        EvaluatePose(*_model, pose);
+        _cache.world.resize(_model->parts.size());
+        ComputeWorldPoses(*_model, pose, {Object().Position(), Object().Rotation(), Object().Scale()}, _cache.world);
+        _cache.worldChanges = _changes;
+        _cache.objectPose = objectPose;
+        _cache.reach = reach;
     }
-    EvaluatePose(*_model, pose);
-    std::vector<JointPose> world(_model->parts.size());
-    ComputeWorldPoses(*_model, pose, {Object().Position(), Object().Rotation(), Object().Scale()}, world);
-    return world[index];
+    return _cache.world[static_cast<std::size_t>(index)];
 }
 
 namespace Animation {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -79,8 +80,8 @@ public:
     /// The model the joints are those of; the renderer's model also binds it.
     void SetModel(const ModelData& model);
     const ModelData* Model() const { return _model; }
-    /// The world pose of a part now, with clips and hand reaching applied; computed at each call. Throws without a
-    /// model or for an unknown part.
+    /// The world pose of a part now, with clips and hand reaching applied. The parts of one pose are computed once,
+    /// for all that ask until the animator or its object changes. Throws without a model or for an unknown part.
     JointPose JointWorldPose(std::string_view part);
 
     void EvaluatePose(const ModelData& model, std::span<PartPose> poses) override;
@@ -124,6 +125,19 @@ private:
     void Sample(const Playing& playing, std::span<const PartPose> rest, std::span<PartPose> poses) const;
     void SampleClip(const AnimationClip& clip, float time, std::span<PartPose> poses) const;
     void ApplyIK(const ModelData& model, std::span<PartPose> poses);
+    /// What a reaching left hand follows, which the pose depends on as much as on the animator.
+    struct Reach {
+        const SceneObject* grip = nullptr;
+        std::uint32_t gripPose = 0;
+        float positionWeight = 0;
+        float rotationWeight = 0;
+        bool operator==(const Reach&) const = default;
+    };
+    Reach CurrentReach() const;
+    /// Whether the part is the reaching arm's or hangs from it.
+    bool UnderReachingArm(int part) const;
+    /// The clips' pose from `rest`, before any reaching; sampled again only after a change.
+    void SampledPose(const ModelData& model, std::span<PartPose> poses);
 
     const AnimatorController* _controller;
     std::vector<float> _values;  // by parameter; bools and triggers as 0 or 1
@@ -137,6 +151,20 @@ private:
     float _speed = 1;
     bool _applyRootMotion = true;
     Vec3 _rootDelta{0};
+
+    // Counts every change that can move the pose: time, parameters, states and the model.
+    std::uint64_t _changes = 0;
+    struct PoseCache {
+        std::uint64_t changes = ~0ull;
+        const ModelData* model = nullptr;
+        std::vector<PartPose> rest, sampled;
+        // The world poses of the parts, while neither the animator nor its object has changed.
+        std::uint64_t worldChanges = ~0ull;
+        std::uint32_t objectPose = 0;
+        Reach reach;
+        std::vector<JointPose> world;
+    };
+    PoseCache _cache;
 
     const ModelData* _model = nullptr;
     std::unordered_map<const AnimationClip*, std::vector<int>> _trackParts;  // part index of each track, or -1

@@ -221,6 +221,12 @@ void Present() {
 }
 
 bool IsMinimised() { return S().minimised; }
+
+bool WaitForEvent(int milliseconds) {
+    if (!S().window) return false;
+    // With no event given, the event stays in the queue for the next pump.
+    return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
+}
 void SetPauseHandler(std::function<void(bool)> handler) { S().onPause = std::move(handler); }
 void SetQuitHandler(std::function<void()> handler) { S().onQuit = std::move(handler); }
 

@@ -29,6 +29,9 @@ void PumpEvents();
 /// Shows the drawn frame; with vsync it waits for the display, else it holds the frame to 60 a second.
 void Present();
 bool IsMinimised();
+/// Sleeps until the window has an event to pump, at most `milliseconds`; whether one came. A minimised game waits
+/// here instead of running frames nobody sees.
+bool WaitForEvent(int milliseconds);
 
 /// True when the game goes to the background (minimised), false when it comes back.
 void SetPauseHandler(std::function<void(bool)> handler);

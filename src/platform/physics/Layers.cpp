@@ -8,7 +8,7 @@ namespace {
 
 // Layer 0 is where a collider starts. The others are named for what the game puts on them.
 const std::array<std::string, Layers::kCount> kNames{
-    "default", "clickable", "Character", "fight", "pickup", "enemy", "zone", "ignore_ray",
+    "default", "clickable", "Character", "fight", "pickup", "enemy", "zone", "ignore_ray", "enemy_fight",
 };
 
 }  // namespace

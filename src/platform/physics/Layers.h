@@ -8,7 +8,7 @@
 /// The fixed table of collider layers. A layer is an index into it; a mask has one bit a layer.
 namespace Layers {
 
-inline constexpr int kCount = 8;
+inline constexpr int kCount = 9;
 inline constexpr std::uint32_t kAll = (1u << kCount) - 1;
 
 /// The index of a layer by name; an unknown name throws a `StartError`.

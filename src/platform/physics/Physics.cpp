@@ -118,13 +118,15 @@ PhysicsWorld::CellRange PhysicsWorld::RangeOf(const WorldShape& shape) const {
 void PhysicsWorld::Place(int slot, const CellRange& cells) {
     Slot& entry = _slots[slot];
     entry.cells = cells;
+    entry.placedLayer = entry.layer;
     entry.large = cells.Count() > kMostCells;
     if (entry.large) {
         _large.push_back(slot);
         return;
     }
+    ++_gridded[entry.placedLayer];
     for (int x = cells.x0; x <= cells.x1; ++x) {
-        for (int z = cells.z0; z <= cells.z1; ++z) Bucket(x, z).push_back(slot);
+        for (int z = cells.z0; z <= cells.z1; ++z) Bucket(x, z, entry.placedLayer).push_back(slot);
     }
 }
 
@@ -132,10 +134,11 @@ void PhysicsWorld::Unplace(int slot) {
     Slot& entry = _slots[slot];
     if (entry.large) {
         std::erase(_large, slot);
-    } else {
+    } else if (entry.cells.Count() > 0) {
+        --_gridded[entry.placedLayer];
         for (int x = entry.cells.x0; x <= entry.cells.x1; ++x) {
             for (int z = entry.cells.z0; z <= entry.cells.z1; ++z) {
-                std::vector<int>& list = Bucket(x, z);
+                std::vector<int>& list = Bucket(x, z, entry.placedLayer);
                 list.erase(std::find(list.begin(), list.end(), slot));
             }
         }
@@ -158,7 +161,7 @@ void PhysicsWorld::Refresh(std::vector<int>& moved) {
         entry.trigger = collider._trigger;
         entry.ignores = !collider._ignored.empty();
         const CellRange cells = RangeOf(entry.shape);
-        if (!(cells == entry.cells) || entry.cells.Count() <= 0) {
+        if (!(cells == entry.cells) || entry.cells.Count() <= 0 || entry.layer != entry.placedLayer) {
             Unplace(slot);
             Place(slot, cells);
         }
@@ -201,9 +204,13 @@ void PhysicsWorld::Retest(int slot, std::vector<Report>& reports) {
     if (self.large) {
         for (int other : _live) consider(other);
     } else {
-        for (int x = self.cells.x0; x <= self.cells.x1; ++x) {
-            for (int z = self.cells.z0; z <= self.cells.z1; ++z) {
-                for (int other : Bucket(x, z)) consider(other);
+        // Only the grids of the layers it may touch.
+        for (int layer = 0; layer < Layers::kCount; ++layer) {
+            if (_gridded[layer] == 0 || !LayersTouch(self.layer, layer)) continue;
+            for (int x = self.cells.x0; x <= self.cells.x1; ++x) {
+                for (int z = self.cells.z0; z <= self.cells.z1; ++z) {
+                    for (int other : Bucket(x, z, layer)) consider(other);
+                }
             }
         }
         for (int other : _large) consider(other);
@@ -257,13 +264,14 @@ PhysicsWorld::Contact* PhysicsWorld::Find(const Report& report) {
 
 namespace {
 
-// Every component of `self`'s object hears of `other`, for as long as `goesOn` holds. Components are only ever added
-// during a frame, so an index stays valid while a callback adds more.
+// Every component of `self`'s object hears of `other`, for as long as `goesOn` holds; of a stay only those that
+// listen for one. Components are only ever added during a frame, so an index stays valid while a callback adds more.
 template <class GoesOn>
 void Tell(Collider& self, Collider& other, void (Component::*call)(Collider&), GoesOn goesOn) {
     const SceneObject& object = self.Object();
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
+        if (call == &Component::OnTriggerStay && !component->HearsStays()) continue;
         Errors::Guard([&] { (component->*call)(other); });
         if (!goesOn()) return;
     }
@@ -349,6 +357,7 @@ void PhysicsWorld::Clear() {
     _live.clear();
     _buckets.assign(1024, {});
     _large.clear();
+    _gridded.fill(0);
     _contactIndex.clear();
     _contacts.clear();
     _bodies.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +13,8 @@ class Body;
 class Collider;
 
 /// The live colliders, kept in a uniform grid on the ground plane so that a step looks only at near pairs, and the
-/// contacts between them. Only colliders that moved or changed since the last step are tested again.
+/// contacts between them. Each layer has a grid of its own, so that a crowd on a layer that may not touch itself
+/// costs nothing among itself. Only colliders that moved or changed since the last step are tested again.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();
@@ -52,6 +54,7 @@ private:
         Collider* collider = nullptr;
         WorldShape shape;
         CellRange cells;
+        int placedLayer = 0;  // the grid it is in
         // Copied from the collider when it changes, so that testing a pair reads only the slots.
         int layer = 0;
         bool trigger = false;
@@ -88,9 +91,10 @@ private:
         if (a > b) std::swap(a, b);
         return (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b);
     }
-    std::vector<int>& Bucket(int x, int z) {
-        const std::uint32_t hash =
-            static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
+    std::vector<int>& Bucket(int x, int z, int layer) {
+        const std::uint32_t hash = static_cast<std::uint32_t>(x) * 73856093u ^
+                                   static_cast<std::uint32_t>(z) * 19349663u ^
+                                   static_cast<std::uint32_t>(layer) * 83492791u;
         return _buckets[hash & (_buckets.size() - 1)];
     }
     void GrowBuckets();
@@ -115,6 +119,7 @@ private:
     // that share a bucket only add candidates.
     std::vector<std::vector<int>> _buckets;
     std::vector<int> _large;
+    std::array<int, Layers::kCount> _gridded{};            // colliders in each layer's grid
     std::unordered_map<std::uint64_t, int> _contactIndex;  // into _contacts
     std::vector<Contact> _contacts;
     std::uint64_t _nextSerial = 1;

@@ -30,6 +30,11 @@ Environment Lerp(const Environment& from, const Environment& to, float share);
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    // The draw calls by pass: into the shadow map, of the lit models (water too), of their outlines, of the effects.
+    int shadowDrawCalls = 0;
+    int modelDrawCalls = 0;
+    int outlineDrawCalls = 0;
+    int effectDrawCalls = 0;
     float milliseconds = 0;  // the last frame, on the processor and waiting for the graphics
 };
 

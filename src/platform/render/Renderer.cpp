@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kJointsPerDraw = 40;
+constexpr int kJointTexelsPerRow = 1024;  // as the shaders read them
 constexpr int kLamps = 8;
 constexpr int kZones = 10;
 constexpr float kStaticCell = 16;  // metres: static scenery is merged per square of this side, and culled so
@@ -60,10 +60,18 @@ Program Link(const std::string& vertex, const std::string& fragment) {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0;
     int count = 0;
-    std::vector<int> partStart;  // the first vertex of each part, then the end
+    int solid = 0;  // the vertices before the outline's, which cast shadows
 };
 
-void Upload(GpuMesh& mesh, const std::vector<MeshVertex>& vertices, int parts) {
+/// Before the vertices of a mesh's outline, which are all at the end, or all of them.
+int SolidVertices(const std::vector<MeshVertex>& vertices) {
+    const auto outline = std::find_if(vertices.begin(), vertices.end(), [](const MeshVertex& vertex) {
+        return (static_cast<int>(vertex.flags) & kVertexOutline) != 0;
+    });
+    return static_cast<int>(outline - vertices.begin());
+}
+
+void Upload(GpuMesh& mesh, const std::vector<MeshVertex>& vertices) {
     if (!mesh.vao) {
         glGenVertexArrays(1, &mesh.vao);
         glGenBuffers(1, &mesh.vbo);
@@ -85,14 +93,21 @@ void Upload(GpuMesh& mesh, const std::vector<MeshVertex>& vertices, int parts) {
     attribute(5, 1, offsetof(MeshVertex, mist));
     glBindVertexArray(0);
     mesh.count = static_cast<int>(vertices.size());
-    mesh.partStart.assign(static_cast<std::size_t>(parts) + 1, mesh.count);
-    for (int i = mesh.count - 1; i >= 0; --i) {
-        const auto part = static_cast<std::size_t>(vertices[static_cast<std::size_t>(i)].part);
-        if (part < mesh.partStart.size()) mesh.partStart[part] = i;
+    mesh.solid = SolidVertices(vertices);
+}
+
+/// The model's triangles and, in the same buffer, its outline: the inverted hull wound the other way, so that the
+/// faces turned away from the eye are the ones drawn, in ink.
+std::vector<MeshVertex> WithOutline(std::vector<MeshVertex> vertices, const std::vector<MeshVertex>& hull) {
+    vertices.reserve(vertices.size() + hull.size());
+    for (std::size_t i = 0; i + 2 < hull.size(); i += 3) {
+        for (std::size_t corner : {i, i + 2, i + 1}) {
+            MeshVertex vertex = hull[corner];
+            vertex.flags = static_cast<float>(static_cast<int>(vertex.flags) | kVertexOutline);
+            vertices.push_back(vertex);
+        }
     }
-    for (int p = parts - 1; p >= 0; --p) {
-        mesh.partStart[p] = std::min(mesh.partStart[p], mesh.partStart[p + 1]);
-    }
+    return vertices;
 }
 
 void Release(GpuMesh& mesh) {
@@ -116,15 +131,13 @@ std::vector<MeshVertex> Baked(const std::vector<MeshVertex>& vertices, const std
 }
 
 struct MeshBuffers {
-    GpuMesh baked, bakedHull, jointed, jointedHull;
+    GpuMesh baked, jointed;
 };
 
 struct DrawItem {
     GpuMesh* mesh = nullptr;
-    GpuMesh* hull = nullptr;
     int instanceFirst = 0;
     int instanceCount = 1;
-    int jointsFirst = -1;  // in the frame's joints; -1 for baked vertices
     float mist = 1;
     bool castsShadow = true;
     bool water = false;
@@ -142,7 +155,7 @@ struct StaticMember {
 };
 
 struct StaticCell {
-    GpuMesh mesh, hull;
+    GpuMesh mesh;
     Vec3 centre{0};
     float radius = 0;
     std::vector<StaticMember> members;
@@ -165,8 +178,8 @@ struct WaterMesh {
 struct Gpu {
     bool ready = false;
     bool failed = false;
-    Program lit, hull, shadow, effect;
-    GLuint instanceBuffer = 0;
+    Program lit, shadow, effect;
+    GLuint instanceBuffer = 0, jointBaseBuffer = 0, jointTexture = 0;
     GLuint effectVao = 0, effectVbo = 0;
     GLuint shadowTexture = 0, shadowFbo = 0;
     int shadowSize = 0;
@@ -194,6 +207,7 @@ struct RenderState {
     void (*overlay)() = nullptr;
     std::unordered_map<std::string, Vec4> globals;
     double lastParticleTime = -1;
+    int RenderStats::*pass = &RenderStats::modelDrawCalls;  // the counter of the pass being drawn
 };
 
 RenderState& R() {
@@ -216,10 +230,11 @@ bool Ready() {
     }
     const std::string header = Shaders::kHeader;
     g.lit = Link(header + Shaders::kTransform + Shaders::kLitVertex, header + Shaders::kLitFragment);
-    g.hull = Link(header + Shaders::kTransform + Shaders::kHullVertex, header + Shaders::kHullFragment);
-    g.shadow = Link(header + Shaders::kTransform + Shaders::kHullVertex, header + Shaders::kShadowFragment);
+    g.shadow = Link(header + Shaders::kTransform + Shaders::kShadowVertex, header + Shaders::kShadowFragment);
     g.effect = Link(header + Shaders::kEffectVertex, header + Shaders::kEffectFragment);
     glGenBuffers(1, &g.instanceBuffer);
+    glGenBuffers(1, &g.jointBaseBuffer);
+    glGenTextures(1, &g.jointTexture);
     glGenVertexArrays(1, &g.effectVao);
     glGenBuffers(1, &g.effectVbo);
     glBindVertexArray(g.effectVao);
@@ -292,13 +307,9 @@ MeshBuffers& BuffersOf(const Mesh& mesh) {
     auto [found, made] = g.meshes.try_emplace(&mesh);
     MeshBuffers& buffers = found->second;
     if (made) {
-        const int parts = static_cast<int>(mesh.restJoints.size());
-        Upload(buffers.baked, Baked(mesh.vertices, mesh.restJoints, Mat4(1), 1), 1);
-        Upload(buffers.jointed, mesh.vertices, parts);
-        if (!mesh.hull.empty()) {
-            Upload(buffers.bakedHull, Baked(mesh.hull, mesh.restJoints, Mat4(1), 1), 1);
-            Upload(buffers.jointedHull, mesh.hull, parts);
-        }
+        Upload(buffers.baked, WithOutline(Baked(mesh.vertices, mesh.restJoints, Mat4(1), 1),
+                                          Baked(mesh.hull, mesh.restJoints, Mat4(1), 1)));
+        Upload(buffers.jointed, WithOutline(mesh.vertices, mesh.hull));
     }
     return buffers;
 }
@@ -335,7 +346,6 @@ void BuildStaticCells() {
             continue;
         }
         Release(it->second.mesh);
-        Release(it->second.hull);
         it = g.cells.erase(it);
     }
     for (auto& [key, members] : wanted) {
@@ -356,8 +366,7 @@ void BuildStaticCells() {
         }
         if (vertices.empty()) continue;
         StaticCell& made = g.cells[key];
-        Upload(made.mesh, vertices, 1);
-        if (!hull.empty()) Upload(made.hull, hull, 1);
+        Upload(made.mesh, WithOutline(std::move(vertices), hull));
         made.centre = (low + high) * 0.5f;
         made.radius = Length(high - low) * 0.5f;
         made.members = std::move(members);
@@ -428,8 +437,7 @@ void BuildWater(const Water& water, WaterMesh& made) {
             vertex(i, j), vertex(i + 1, j + 1), vertex(i + 1, j);
         }
     }
-    Upload(made.mesh, vertices, 1);
-    made.mesh.partStart.clear();
+    Upload(made.mesh, vertices);
     made.version = water.Version();
     made.staticVersion = Scenery::Get().staticVersion;
     made.position = centre;
@@ -444,6 +452,7 @@ struct FrameData {
     Vec3 sunDirection{0, 1, 0};
     Vec3 sun{0};
     std::vector<Mat4> instances;
+    std::vector<float> jointBases;  // by instance: its first joint, -1 for none
     std::vector<Mat4> joints;
     std::vector<DrawItem> items;
     std::vector<EffectVertex> effects;
@@ -451,6 +460,7 @@ struct FrameData {
 
 void CountDraw(int vertices, int instances) {
     ++R().stats.drawCalls;
+    ++(R().stats.*R().pass);
     R().stats.triangles += vertices / 3 * instances;
 }
 
@@ -463,44 +473,41 @@ void BindInstances(int first) {
             reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(Mat4) + c * sizeof(Vec4)));
         glVertexAttribDivisor(6 + c, 1);
     }
+    glBindBuffer(GL_ARRAY_BUFFER, G().jointBaseBuffer);
+    glEnableVertexAttribArray(10);
+    glVertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, sizeof(float),
+                          reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(float)));
+    glVertexAttribDivisor(10, 1);
 }
 
-/// Draws one mesh of an item, in runs of at most `kJointsPerDraw` parts when it is posed.
-void DrawMesh(Program& program, const GpuMesh& mesh, const DrawItem& item, const FrameData& frame) {
-    if (!mesh.vao || mesh.count == 0) return;
+/// Draws every instance of an item in one call, posed ones too: their joints are in the frame's joint texture. The
+/// first `vertices` of the mesh, all when negative.
+void DrawMesh(const GpuMesh& mesh, const DrawItem& item, int vertices = -1) {
+    const int count = vertices < 0 ? mesh.count : vertices;
+    if (!mesh.vao || count == 0) return;
     glBindVertexArray(mesh.vao);
     BindInstances(item.instanceFirst);
-    if (item.jointsFirst < 0 || mesh.partStart.size() < 2) {
-        glUniform1f(program["uJointBase"], -1);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.count, item.instanceCount);
-        CountDraw(mesh.count, item.instanceCount);
-        return;
-    }
-    const int parts = static_cast<int>(mesh.partStart.size()) - 1;
-    for (int base = 0; base < parts; base += kJointsPerDraw) {
-        const int end = std::min(parts, base + kJointsPerDraw);
-        const int first = mesh.partStart[static_cast<std::size_t>(base)];
-        const int last = mesh.partStart[static_cast<std::size_t>(end)];
-        if (last <= first) continue;
-        glUniform1f(program["uJointBase"], static_cast<float>(base));
-        glUniformMatrix4fv(program["uJoints"], end - base, GL_FALSE,
-                           glm::value_ptr(frame.joints[static_cast<std::size_t>(item.jointsFirst + base)]));
-        glDrawArraysInstanced(GL_TRIANGLES, first, last - first, item.instanceCount);
-        CountDraw(last - first, item.instanceCount);
-    }
+    glDrawArraysInstanced(GL_TRIANGLES, 0, count, item.instanceCount);
+    CountDraw(count, item.instanceCount);
 }
 
 void CollectModels(FrameData& frame, const Frustum& frustum) {
     Gpu& g = G();
     BuildStaticCells();
     frame.instances.push_back(Mat4(1));  // the static cells are in world space
+    frame.jointBases.push_back(-1);
     for (auto& [key, cell] : g.cells) {
         if (!frustum.ContainsSphere(cell.centre, cell.radius)) continue;
-        frame.items.push_back({&cell.mesh, cell.hull.vao ? &cell.hull : nullptr, 0, 1, -1, 1, true, false});
+        frame.items.push_back({&cell.mesh, 0, 1, 1, true, false});
     }
-    // The same mesh with the same mist is drawn in one go.
-    std::map<std::tuple<const Mesh*, float, bool>, std::vector<Mat4>> groups;
+    // The same mesh with the same mist is drawn in one go, posed or not.
+    struct Group {
+        std::vector<Mat4> matrices;
+        std::vector<float> jointBases;
+    };
+    std::map<std::tuple<const Mesh*, float, bool, bool>, Group> groups;
     std::vector<PartPose> poses;
+    std::vector<Mat4> joints;
     for (ModelRenderer* renderer : Scenery::Get().models) {
         if (renderer->IsStatic() || !renderer->IsVisible()) continue;
         const SceneObject& object = renderer->Object();
@@ -511,7 +518,9 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         if (!frustum.ContainsSphere(centre, mesh.Radius() * LargestScale(object) + 0.5f)) continue;
         PoseSource* source = object.Find<PoseSource>();
         if (!source) {
-            groups[{&mesh, renderer->_mist, renderer->_castsShadow}].push_back(world);
+            Group& group = groups[{&mesh, renderer->_mist, renderer->_castsShadow, false}];
+            group.matrices.push_back(world);
+            group.jointBases.push_back(-1);
             continue;
         }
         const ModelData& model = renderer->Model();
@@ -521,31 +530,23 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         }
         // A fault in the game's pose is reported, and the model keeps the pose it has so far.
         Errors::Guard([&] { source->EvaluatePose(model, poses); });
-        std::vector<Mat4> joints;
+        Group& group = groups[{&mesh, renderer->_mist, renderer->_castsShadow, true}];
+        group.matrices.push_back(world);
+        group.jointBases.push_back(static_cast<float>(frame.joints.size()));
         Meshes::JointMatrices(model, poses, joints);
-        MeshBuffers& buffers = BuffersOf(mesh);
-        DrawItem item;
-        item.mesh = &buffers.jointed;
-        item.hull = buffers.jointedHull.vao ? &buffers.jointedHull : nullptr;
-        item.instanceFirst = static_cast<int>(frame.instances.size());
-        item.jointsFirst = static_cast<int>(frame.joints.size());
-        item.mist = renderer->_mist;
-        item.castsShadow = renderer->_castsShadow;
-        frame.instances.push_back(world);
         frame.joints.insert(frame.joints.end(), joints.begin(), joints.end());
-        frame.items.push_back(item);
     }
-    for (auto& [key, matrices] : groups) {
-        const auto& [mesh, mist, castsShadow] = key;
+    for (auto& [key, group] : groups) {
+        const auto& [mesh, mist, castsShadow, posed] = key;
         MeshBuffers& buffers = BuffersOf(*mesh);
         DrawItem item;
-        item.mesh = &buffers.baked;
-        item.hull = buffers.bakedHull.vao ? &buffers.bakedHull : nullptr;
+        item.mesh = posed ? &buffers.jointed : &buffers.baked;
         item.instanceFirst = static_cast<int>(frame.instances.size());
-        item.instanceCount = static_cast<int>(matrices.size());
+        item.instanceCount = static_cast<int>(group.matrices.size());
         item.mist = mist;
         item.castsShadow = castsShadow;
-        frame.instances.insert(frame.instances.end(), matrices.begin(), matrices.end());
+        frame.instances.insert(frame.instances.end(), group.matrices.begin(), group.matrices.end());
+        frame.jointBases.insert(frame.jointBases.end(), group.jointBases.begin(), group.jointBases.end());
         frame.items.push_back(item);
     }
 }
@@ -753,14 +754,30 @@ void SetLitUniforms(Program& p, const FrameData& frame, const std::vector<Zone>&
     glUniform4fv(p["uLamps"], kLamps, glm::value_ptr(lampData[0]));
     glUniform3fv(p["uLampColours"], kLamps, glm::value_ptr(lampColours[0]));
     glUniform1i(p["uShadowMap"], 0);
+    glUniform1i(p["uJoints"], 1);
     glUniform1f(p["uShadowTexel"], 1.3f / static_cast<float>(std::max(G().shadowSize, 1)));
     glUniform1f(p["uShadows"], R().settings.shadowMapSize > 0 ? 1.f : 0.f);
 }
 
+/// The instances' matrices and first joints, and the joints as a texture of four texels each.
 void UploadInstances(const FrameData& frame) {
-    glBindBuffer(GL_ARRAY_BUFFER, G().instanceBuffer);
+    Gpu& g = G();
+    glBindBuffer(GL_ARRAY_BUFFER, g.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.instances.size() * sizeof(Mat4)),
                  frame.instances.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, g.jointBaseBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.jointBases.size() * sizeof(float)),
+                 frame.jointBases.data(), GL_STREAM_DRAW);
+    constexpr int kJointsPerRow = kJointTexelsPerRow / 4;
+    const int rows = std::max(1, (static_cast<int>(frame.joints.size()) + kJointsPerRow - 1) / kJointsPerRow);
+    std::vector<Mat4> texels(static_cast<std::size_t>(rows * kJointsPerRow), Mat4(1));
+    std::copy(frame.joints.begin(), frame.joints.end(), texels.begin());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, g.jointTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kJointTexelsPerRow, rows, 0, GL_RGBA, GL_FLOAT, texels.data());
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void SunOf(FrameData& frame) {
@@ -790,39 +807,36 @@ void ShadowPass(FrameData& frame) {
     glViewport(0, 0, std::max(size, 1), std::max(size, 1));
     glClear(GL_DEPTH_BUFFER_BIT);
     if (size <= 0) return;
+    R().pass = &RenderStats::shadowDrawCalls;
     glUseProgram(g.shadow.id);
+    glUniform1i(g.shadow["uJoints"], 1);
     glUniformMatrix4fv(g.shadow["uViewProjection"], 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
     for (const DrawItem& item : frame.items) {
-        if (item.castsShadow && !item.water) DrawMesh(g.shadow, *item.mesh, item, frame);
+        if (item.castsShadow && !item.water) DrawMesh(*item.mesh, item, item.mesh->solid);
     }
 }
 
 void MainPass(FrameData& frame, const std::vector<Zone>& zones) {
     Gpu& g = G();
     const Environment& env = R().environment;
+    R().pass = &RenderStats::modelDrawCalls;
     SetLitUniforms(g.lit, frame, zones);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g.shadowTexture);
+    // The ink of the outlines, which are drawn with their models.
+    const Vec3 ink = Lerp(kInk, kInk * 0.7f, env.night);
+    glUniform3fv(g.lit["uInk"], 1, glm::value_ptr(ink));
     for (const DrawItem& item : frame.items) {
         glUniform1f(g.lit["uMist"], item.mist);
         glUniform1f(g.lit["uKind"], item.water ? 1.f : 0.f);
-        DrawMesh(g.lit, *item.mesh, item, frame);
+        DrawMesh(*item.mesh, item);
     }
-    // Ink outlines: the hull's back faces, pushed out, behind the model.
-    glCullFace(GL_FRONT);
-    glUseProgram(g.hull.id);
-    glUniformMatrix4fv(g.hull["uViewProjection"], 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-    const Vec3 ink = Lerp(kInk, kInk * 0.7f, env.night);
-    glUniform3fv(g.hull["uInk"], 1, glm::value_ptr(ink));
-    for (const DrawItem& item : frame.items) {
-        if (item.hull) DrawMesh(g.hull, *item.hull, item, frame);
-    }
-    glCullFace(GL_BACK);
     if (frame.effects.empty()) return;
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    R().pass = &RenderStats::effectDrawCalls;
     glUseProgram(g.effect.id);
     glUniformMatrix4fv(g.effect["uViewProjection"], 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
     glBindVertexArray(g.effectVao);
@@ -914,8 +928,7 @@ void DrawFrame() {
     const auto start = std::chrono::steady_clock::now();
     if (!Ready()) return;
     Gpu& g = G();
-    R().stats.drawCalls = 0;
-    R().stats.triangles = 0;
+    R().stats = {};
     const Vec2 size = PictureSize();
     EnsureFrameTarget(size);
     glBindFramebuffer(GL_FRAMEBUFFER, g.frameSamples > 0 ? g.sampledFbo : g.frameFbo);
@@ -1006,14 +1019,9 @@ void Clear() {
     if (g.ready && Window::HasContext()) {
         for (auto& [mesh, buffers] : g.meshes) {
             Release(buffers.baked);
-            Release(buffers.bakedHull);
             Release(buffers.jointed);
-            Release(buffers.jointedHull);
         }
-        for (auto& [key, cell] : g.cells) {
-            Release(cell.mesh);
-            Release(cell.hull);
-        }
+        for (auto& [key, cell] : g.cells) Release(cell.mesh);
         for (auto& [water, made] : g.waters) Release(made.mesh);
     }
     g.meshes.clear();
@@ -1091,9 +1099,9 @@ const Icon& Get(const std::string& modelName, int size) {
     frame.sunDirection = Normalized(R().environment.sunDirection);
     frame.sun = R().environment.sun;
     frame.instances.push_back(Mat4(1));
+    frame.jointBases.push_back(-1);
     MeshBuffers& buffers = BuffersOf(mesh);
-    frame.items.push_back(
-        {&buffers.baked, buffers.bakedHull.vao ? &buffers.bakedHull : nullptr, 0, 1, -1, 0, false, false});
+    frame.items.push_back({&buffers.baked, 0, 1, 0, false, false});
     UploadInstances(frame);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);

@@ -16,9 +16,9 @@ layout(location = 3) in float aPart;
 layout(location = 4) in float aFlags;
 layout(location = 5) in float aMist;
 layout(location = 6) in mat4 aInstance;
+layout(location = 10) in float aJointBase;  // the instance's first joint; below 0 its vertices are in its own space
 uniform mat4 uViewProjection;
-uniform mat4 uJoints[40];
-uniform float uJointBase;  // below 0: the vertices are already in the instance's space
+uniform highp sampler2D uJoints;  // the frame's joint matrices, four texels each, 1024 texels a row
 // Without a sine, whose large arguments lose their precision on some devices.
 float Hash(vec2 p) {
     vec3 q = fract(vec3(p.xyx) * 0.1031);
@@ -29,9 +29,15 @@ float Noise(vec2 p) {
     vec2 i = floor(p), f = fract(p), u = f * f * (3.0 - 2.0 * f);
     return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
 }
+mat4 Joint(int joint) {
+    int texel = joint * 4;
+    ivec2 at = ivec2(texel % 1024, texel / 1024);
+    return mat4(texelFetch(uJoints, at, 0), texelFetch(uJoints, at + ivec2(1, 0), 0),
+                texelFetch(uJoints, at + ivec2(2, 0), 0), texelFetch(uJoints, at + ivec2(3, 0), 0));
+}
 mat4 ModelMatrix() {
-    if (uJointBase < 0.0) return aInstance;
-    return aInstance * uJoints[int(aPart - uJointBase + 0.5)];
+    if (aJointBase < 0.0) return aInstance;
+    return aInstance * Joint(int(aJointBase + 0.5) + int(aPart + 0.5));
 }
 )";
 
@@ -79,6 +85,7 @@ uniform int uLampCount;
 uniform vec3 uLampColours[8];
 uniform vec3 uMistDark, uMistLight, uFog, uRim, uFadeColour, uCamera;
 uniform float uMistStrength, uMistLuma, uNight, uMist, uBloom, uFadeWidth, uKind, uTime, uRimWall;
+uniform vec3 uInk;
 out vec4 outColour;
 
 float Luma(vec3 c) { return dot(c, vec3(0.3, 0.59, 0.11)); }
@@ -100,10 +107,14 @@ float Shadow() {
     return s;
 }
 void main() {
+    int flags = int(vFlags + 0.5);
+    if ((flags & 4) != 0) {
+        outColour = vec4(uInk, 1.0);
+        return;
+    }
     vec3 n = normalize(vNormal);
     vec3 albedo = vColour.rgb;
     float lit = vColour.a;
-    int flags = int(vFlags + 0.5);
     bool actor = (flags & 1) != 0;
     bool ground = (flags & 2) != 0;
     float d = ZoneDistance(vWorld.xz);
@@ -158,13 +169,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* kHullVertex = R"(
+inline constexpr const char* kShadowVertex = R"(
 void main() { gl_Position = uViewProjection * (ModelMatrix() * vec4(aPosition, 1.0)); }
-)";
-inline constexpr const char* kHullFragment = R"(
-uniform vec3 uInk;
-out vec4 outColour;
-void main() { outColour = vec4(uInk, 1.0); }
 )";
 inline constexpr const char* kShadowFragment = R"(
 void main() {}

@@ -30,10 +30,11 @@ public:
     /// A delayed call in game time, linked to the object: it also comes while that is hidden.
     Tween After(float seconds, std::function<void()> call);
 
-    // Contacts of the colliders on this object.
+    // Contacts of the colliders on this object. A component that does not override the stay is asked it only once.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) { _hearsStays = false; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    bool HearsStays() const { return _hearsStays; }
 
 protected:
     /// Once, when the object is first active, also for a disabled component.
@@ -66,6 +67,7 @@ private:
     std::vector<RoutineHandle> _routines;
     Turn _update;
     Turn _lateUpdate;
+    bool _hearsStays = true;
     bool _enabled = true;
     bool _running = false;
     bool _created = false;

@@ -36,6 +36,7 @@ SceneObject::SceneObject(std::string name) : _name(std::move(name)) { ++Live(); 
 
 SceneObject::~SceneObject() {
     // The components go before the children, each while the tree above it still stands.
+    _found.clear();
     _components.clear();
     _children.clear();
     --Live();
@@ -144,6 +145,7 @@ void SceneObject::SurviveSceneSwitch() {
 void SceneObject::Adopt(Component* component) {
     component->_object = this;
     _components.emplace_back(component);
+    _found.clear();
     if (_active) LifeCycle::Added(*component);
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -58,13 +60,20 @@ public:
         return *component;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-    /// The first component of that class or interface, or null.
+    /// The first component of that class or interface, or null. Remembered by the object until a component is
+    /// added, for the game asks the same objects the same questions every frame.
     template <class T>
     T* Find() const {
-        for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        const std::type_info* type = &typeid(T);
+        for (const auto& [asked, answer] : _found) {
+            if (asked == type) return static_cast<T*>(answer);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : _components) {
+            if ((found = dynamic_cast<T*>(component.get()))) break;
+        }
+        _found.emplace_back(type, const_cast<void*>(static_cast<const void*>(found)));
+        return found;
     }
     /// Throws when there is none.
     template <class T>
@@ -140,6 +149,8 @@ private:
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    // The answers of `Find` so far, by the class asked for; null for none.
+    mutable std::vector<std::pair<const std::type_info*, void*>> _found;
     Pose _local;
     mutable Pose _world;
     mutable std::uint32_t _poseVersion = 0;

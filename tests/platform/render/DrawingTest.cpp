@@ -156,8 +156,8 @@ public:
     int _part;
 };
 
-TEST_F(Drawing, AModelOfManyPartsIsPosedInRuns) {
-    // Fifty red boxes in a row, more than one draw can pose.
+TEST_F(Drawing, PosedModelsOfOneMeshAreDrawnInOneCallEachInItsOwnPose) {
+    // Fifty red boxes in a row: two rows, one above the other, each raising a part of its own.
     const auto model = Models::FromData("row", Content::Parse("parts:\n"
                                                               "  - name: box\n"
                                                               "    shape: box\n"
@@ -166,24 +166,31 @@ TEST_F(Drawing, AModelOfManyPartsIsPosedInRuns) {
                                                               "    position: [-4.9, 0.1, 0]\n"
                                                               "    repeat: {count: 50, move: [0.2, 0, 0]}\n",
                                                               "models/row.yaml"));
-    SceneObject& object = Root().AddChild("row");
-    object.Add<RaisePart>(45);
-    object.Add<ModelRenderer>(*model);
+    SceneObject& upper = Root().AddChild("upper row");
+    upper.Add<RaisePart>(45);
+    upper.Add<ModelRenderer>(*model);
+    SceneObject& lower = Root().AddChild("lower row", Vec3{0, -2, 0});
+    lower.Add<RaisePart>(5);
+    lower.Add<ModelRenderer>(*model);
     const RenderStats stats = Draw();
-    EXPECT_EQ(stats.drawCalls, 2);
-    EXPECT_EQ(stats.triangles, 50 * 12);
+    EXPECT_EQ(stats.drawCalls, 1) << "however many parts and instances";
+    EXPECT_EQ(stats.triangles, 2 * 50 * 12);
     auto redAt = [&](Vec3 point) {
         const std::vector<std::uint8_t> pixels = Render::ReadPixels();
         const auto at = Camera::Main()->WorldToScreenPoint(point);
+        if (!at) return false;
         const std::size_t i = (static_cast<std::size_t>(kSize.y - at->y) * static_cast<std::size_t>(kSize.x) +
                                static_cast<std::size_t>(at->x)) *
                               4;
         return pixels[i] > 150 && pixels[i + 1] < 80;
     };
     const float x45 = -4.9f + 45 * 0.2f, x5 = -4.9f + 5 * 0.2f;
-    EXPECT_TRUE(redAt({x45, 3.1f, 0})) << "the part in the second run is raised";
+    EXPECT_TRUE(redAt({x45, 3.1f, 0})) << "the upper row's part beyond the fortieth is raised";
     EXPECT_FALSE(redAt({x45, 0.1f, 0}));
-    EXPECT_TRUE(redAt({x5, 0.1f, 0})) << "one of the first run stays";
+    EXPECT_TRUE(redAt({x5, 0.1f, 0})) << "its fifth stays";
+    EXPECT_TRUE(redAt({x5, 1.1f, 0})) << "the lower row raises its fifth";
+    EXPECT_FALSE(redAt({x5, -1.9f, 0}));
+    EXPECT_TRUE(redAt({x45, -1.9f, 0})) << "and not the upper row's";
 }
 
 TEST_F(Drawing, ZonesClearTheMist) {

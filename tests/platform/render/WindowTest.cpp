@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
@@ -29,5 +30,22 @@ TEST_F(WindowOffscreen, OpensTellsItsSizeAndDrawsAgainAfterClosing) {
     EXPECT_NE(icon.texture, 0u);
     Render::DrawFrame();
     EXPECT_EQ(Render::ReadPixels().size(), 300u * 600u * 4u);
+    Window::Close();
+}
+
+TEST_F(WindowOffscreen, WaitsForAnEventOnlyAsLongAsItIsGiven) {
+    try {
+        Window::Open({.title = "test", .width = 300, .height = 600, .offscreen = true, .vsync = false});
+    } catch (const StartError& error) {
+        GTEST_SKIP() << "no graphics context can be made here: " << error.what();
+    }
+    Window::PumpEvents();
+    EXPECT_FALSE(Window::WaitForEvent(20)) << "no event came";
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+    EXPECT_TRUE(Window::WaitForEvent(5000)) << "an event wakes it";
+    EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_USEREVENT, SDL_USEREVENT), 1) << "and stays for the pump";
+    Window::PumpEvents();
     Window::Close();
 }
