@@ -42,7 +42,7 @@ constexpr Vec2 kHudButton{114, 76};
 constexpr Vec2 kBlockHint{250, 52};
 constexpr Color kCard = Color::Hex(0xFFFFFF);
 constexpr Color kCardLine = Color::Hex(0xE2BF86);
-constexpr Color kCooldown = Color::Hex(0xC5621A);
+constexpr Color kCooldown = Color::Hex(0x9E4A14);
 
 PanelStyle Card(Color top, Color bottom) {
     PanelStyle style = Gradient(top, bottom, 18);
@@ -126,7 +126,7 @@ CraftBlock& BuildBlock(SceneObject& parent, bool unique) {
     level._color = kCooldown;
     block.CraftLvlText = level;
     Text& description =
-        PageText(card, "description", {0, 1}, {kStripLeft + 150, -(unique ? 56 : 62)}, {300, unique ? 40 : 52}, 15);
+        PageText(card, "description", {0, 1}, {kStripLeft + 150, -(unique ? 59 : 65)}, {300, unique ? 40 : 52}, 15);
     description.SetWrap(true);
     description.SetAlignment(HorizontalAlign::Left, VerticalAlign::Top);
     block.DescriptionText = description;

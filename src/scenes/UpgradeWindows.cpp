@@ -49,7 +49,7 @@ constexpr int kFreePriceAtMost = 1;
 
 constexpr Color kCardLine = Color::Hex(0xE2BF86);
 constexpr Color kEffectNow = Color::Hex(0x6A4B3E);
-constexpr Color kEffectNext = Color::Hex(0x3C9A2C);
+constexpr Color kEffectNext = Color::Hex(0x287020);
 
 PanelStyle Card(Color top, Color bottom, float radius) {
     PanelStyle style = Gradient(top, bottom, radius);

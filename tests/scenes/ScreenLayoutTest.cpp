@@ -14,6 +14,7 @@
 #include "combat/EnemyContainer.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
+#include "frame/PopUp.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Button.h"
@@ -104,6 +105,7 @@ public:
         _elements = UiElements::Collect();
         _items.clear();
         for (int index = 0; index < static_cast<int>(_elements.size()); ++index) AddItem(index);
+        std::erase_if(_items, [&](const Item& item) { return IsHidden(item); });
         for (const Item& item : _items) {
             if (item.text) CheckText(place, item);
             if (item.button) CheckFinger(place, item);
@@ -126,6 +128,25 @@ private:
         }
         return false;
     }
+
+    /// Whether a face drawn later on the same canvas, and not its own, covers all of it.
+    bool IsHidden(const Item& item) const {
+        for (int index = item.index + 1; index < static_cast<int>(_elements.size()); ++index) {
+            const Element& element = _elements[index];
+            if (RootOf(index) != item.canvas) break;
+            if (IsAbove(item.index, index) || element.view.alpha < 0.99f) continue;
+            const Rect face = Intersection(element.rect->ScreenRect(), element.view.clip);
+            if (!IsInside(item.rect, face)) continue;
+            for (const Widget* widget : element.widgets) {
+                const auto* panel = dynamic_cast<const Panel*>(widget);
+                if (panel && panel->_style.top.a >= 0.99f && panel->_style.bottom.a >= 0.99f) return true;
+            }
+        }
+        return false;
+    }
+
+    /// A pop-up's bubble lies over what it points at, by design.
+    bool IsInPopUp(const Item& item) const { return _elements[item.index].rect->Object().FindInParents<PopUp>(); }
 
     void AddItem(int index) {
         const Element& element = _elements[index];
@@ -274,9 +295,15 @@ private:
                 if (one.canvas != other.canvas) continue;
                 if (!(one.text || one.button) || !(other.text || other.button)) continue;
                 if (IsAbove(one.index, other.index) || IsAbove(other.index, one.index)) continue;
-                if (IsEmpty(Intersection(one.rect, other.rect))) continue;
+                if (IsInPopUp(one) != IsInPopUp(other)) continue;
+                const Rect shared = Intersection(one.rect, other.rect);
+                if (IsEmpty(shared)) continue;
                 const SceneObject* root = &_elements[other.canvas].rect->Object();
-                Miss(place, other, "overlaps " + PathOf(_elements[one.index].rect->Object(), root));
+                const Vec2 units = shared.Size() / Canvas::ScreenScale();
+                std::ostringstream what;
+                what << "overlaps " << PathOf(_elements[one.index].rect->Object(), root) << " by "
+                     << std::round(units.x) << "x" << std::round(units.y);
+                Miss(place, other, what.str());
             }
         }
     }
