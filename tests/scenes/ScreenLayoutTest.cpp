@@ -3,6 +3,7 @@
 // anything outside the safe area, buttons too small for a finger, and text too faint against what lies behind it.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/EnemyContainer.h"
+#include "frame/DayNightModel.h"
 #include "frame/InstanceCollection.h"
 #include "frame/OpenCloseSelf.h"
 #include "frame/PopUp.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiElements.h"
 #include "platform/ui/UiRect.h"
+#include "services/DialogCraft.h"
 #include "support/WholeGame.h"
 
 namespace {
@@ -51,6 +54,8 @@ constexpr float kFingerScreenWidth = 360;
 // The smallest text of the look is 14 units at 540 wide; sizes are whole pixels, so half a unit is allowed.
 constexpr float kReadableUnits = 13.5f;
 constexpr float kLeastContrast = 4.5f;
+// The advice on the first pet, with a picture and a long text.
+constexpr int kAdviceId = 1;
 // Pixels by which two rectangles may touch, or one may pass the safe area, without a miss.
 constexpr float kSlack = 1;
 
@@ -99,8 +104,9 @@ class LayoutAudit {
 public:
     LayoutAudit(const Shape& shape, std::string language) : _shape(shape), _language(std::move(language)) {}
 
-    /// Reads what is on the screen now, as `place`.
-    void Check(const std::string& place) {
+    /// Reads what is on the screen now, as `place`; with QUILLMERE_PICTURES set, `game` takes a picture of it too.
+    void Check(const std::string& place, Playtest& game) {
+        if (std::getenv("QUILLMERE_PICTURES")) game.Shot(PictureName(place));
         Ui::LayOut();
         _elements = UiElements::Collect();
         _items.clear();
@@ -117,6 +123,13 @@ public:
     const std::vector<std::string>& Misses() const { return _misses; }
 
 private:
+    std::string PictureName(const std::string& place) const {
+        std::string name = std::string(_shape.name) + "-" + _language + "-" + place + ".png";
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == ' ' || c == '/'; }, '_');
+        return name;
+    }
+
     int RootOf(int index) const {
         while (_elements[index].parent >= 0) index = _elements[index].parent;
         return index;
@@ -335,12 +348,12 @@ void CheckWindow(Playtest& game, LayoutAudit& audit, const std::string& opener, 
     if (!Shows(game, opener)) return;
     game.Tap(opener);
     game.Wait(0.6f);
-    audit.Check(window);
+    audit.Check(window, game);
     for (const std::string& target : game.Targets()) {
         if (target.rfind(window + "/tab_", 0) != 0) continue;
         game.Tap(target);
         game.Wait(0.3f);
-        audit.Check(target);
+        audit.Check(target, game);
     }
 }
 
@@ -358,7 +371,9 @@ TEST_P(ScreenLayout, EveryWindowFitsInBothLanguages) {
     std::vector<std::string> misses;
     for (const std::string& language : kLanguages) {
         LayoutAudit audit{shape, language};
+        const char* pictures = std::getenv("QUILLMERE_PICTURES");
         game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = Folder(),
+                                                            .shotFolder = pictures ? pictures : ".",
                                                             .size = shape.size,
                                                             .topInset = shape.notch,
                                                             .bottomInset = shape.homeBar,
@@ -368,7 +383,7 @@ TEST_P(ScreenLayout, EveryWindowFitsInBothLanguages) {
         colony.Start("map_1");
         colony.Wait(4);
         ReadAnyAdvice(colony);
-        audit.Check("hud by day");
+        audit.Check("hud by day", colony);
 
         CheckWindow(colony, audit, "hud/craft", "craft");
         CloseAll(colony);
@@ -392,15 +407,28 @@ TEST_P(ScreenLayout, EveryWindowFitsInBothLanguages) {
             if (name == "cheats") continue;
             window->Open();
             colony.Wait(0.6f);
-            audit.Check(name + " window");
+            audit.Check(name + " window", colony);
             window->Close();
             colony.Wait(0.5f);
         }
 
+        InstanceCollection::Instance->DialogCraft()->ShowTestPopUp(kAdviceId);
+        colony.Wait(3);
+        audit.Check("advice", colony);
+        InstanceCollection::Instance->DialogCraft()->UnlockSkip();
+        ReadAnyAdvice(colony);
+
         EnemyContainer& enemies = *InstanceCollection::Instance->EnemyContainer();
         enemies.StartRaid();
         colony.Wait(3);
-        audit.Check("raid");
+        audit.Check("raid", colony);
+        colony.WaitUntil([&] { return enemies.CurrentRaid() == -1; }, 300);
+        InstanceCollection::Instance->DayNightModel()->FinishCurrentDayTime();
+        colony.Wait(3);
+        audit.Check("hud by night", colony);
+        enemies.ActivateBoss();
+        colony.Wait(8);
+        audit.Check("boss fight", colony);
         misses.insert(misses.end(), audit.Misses().begin(), audit.Misses().end());
         ForgetTheSave();
     }
