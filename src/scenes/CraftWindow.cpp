@@ -37,7 +37,6 @@ constexpr float kTabBar = 78;
 // The bottom strip of a block, where the price and the button stand and a lock covers them.
 constexpr float kStripLeft = 132;
 constexpr float kStripHeight = 64;
-constexpr Vec2 kHudButton{114, 76};
 // The tutorial's bubble over a block's buy button, on the block's description.
 constexpr Vec2 kBlockHint{250, 52};
 constexpr Color kCard = Color::Hex(0xFFFFFF);
@@ -235,8 +234,7 @@ Button& PutTab(SceneObject& bar, const std::string& name, float x, const std::st
 }
 
 Button& PutHudButton(Hud& hud) {
-    SceneObject& object =
-        Element(*hud.root, "craft button", {0, 0}, {12 + kHudButton.x / 2, 16 + kHudButton.y / 2}, kHudButton);
+    SceneObject& object = Element(*hud.root, "craft button", kHudRowAnchor, HudRowSlot(0), kHudButton);
     object.Add<Panel>(PanelStyle::Button(Skins::kOrange, 20, true));
     object.Add<TapTarget>("hud/craft");
     Button& button = object.Add<Button>();

@@ -42,7 +42,8 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
     taps._screens = screens;
 
     // The banner slides up into place under the counters and lets taps through.
-    SceneObject& bannerObject = Element(canvas, "banner", Vec2{0.5f, 1}, Vec2{0, -250}, {440, 58});
+    // Narrow enough to pass the loot button at the right.
+    SceneObject& bannerObject = Element(canvas, "banner", Vec2{0.5f, 1}, Vec2{0, -250}, {380, 58});
     Group& group = bannerObject.Add<Group>();
     group._blocksInput = false;
     bannerObject.Add<Panel>(PanelStyle::Button(Skins::kPurple, 20))._catchesTouches = false;

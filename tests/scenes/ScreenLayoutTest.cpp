@@ -56,6 +56,7 @@ constexpr float kReadableUnits = 13.5f;
 constexpr float kLeastContrast = 4.5f;
 // The advice on the first pet, with a picture and a long text.
 constexpr int kAdviceId = 1;
+constexpr int kTutorialSteps = 8;
 // Pixels by which two rectangles may touch, or one may pass the safe area, without a miss.
 constexpr float kSlack = 1;
 
@@ -98,6 +99,8 @@ struct Item {
     const Text* text = nullptr;
     const Button* button = nullptr;
     bool image = false;
+    /// A button that draws nothing of its own: a part of the screen to tap, such as a comic's page.
+    bool zone = false;
 };
 
 class LayoutAudit {
@@ -115,7 +118,7 @@ public:
         for (const Item& item : _items) {
             if (item.text) CheckText(place, item);
             if (item.button) CheckFinger(place, item);
-            CheckSafeArea(place, item);
+            if (!item.zone) CheckSafeArea(place, item);
         }
         CheckOverlaps(place);
     }
@@ -180,6 +183,11 @@ private:
             if (dynamic_cast<Image*>(widget)) item.image = true;
         }
         item.button = dynamic_cast<const Button*>(element.handler);
+        item.zone = item.button && !item.text && !item.image &&
+                    std::none_of(element.widgets.begin(), element.widgets.end(), [](const Widget* widget) {
+                        const auto* panel = dynamic_cast<const Panel*>(widget);
+                        return panel && (panel->_style.top.a > 0 || panel->_style.bottom.a > 0);
+                    });
         if (item.text || item.button || item.image) _items.push_back(item);
     }
 
@@ -306,7 +314,7 @@ private:
                 const Item& one = _items[a];
                 const Item& other = _items[b];
                 if (one.canvas != other.canvas) continue;
-                if (!(one.text || one.button) || !(other.text || other.button)) continue;
+                if (!(one.text || one.button) || !(other.text || other.button) || one.zone || other.zone) continue;
                 if (IsAbove(one.index, other.index) || IsAbove(other.index, one.index)) continue;
                 if (IsInPopUp(one) != IsInPopUp(other)) continue;
                 const Rect shared = Intersection(one.rect, other.rect);
@@ -364,13 +372,10 @@ void CloseAll(Playtest& game) {
     game.Wait(0.5f);
 }
 
-class ScreenLayout : public WholeGame, public testing::WithParamInterface<Shape> {};
-
-TEST_P(ScreenLayout, EveryWindowFitsInBothLanguages) {
-    const Shape& shape = GetParam();
-    std::vector<std::string> misses;
-    for (const std::string& language : kLanguages) {
-        LayoutAudit audit{shape, language};
+class ScreenLayout : public WholeGame, public testing::WithParamInterface<Shape> {
+protected:
+    /// A game on a fresh save at that screen, in that language; its pictures go to QUILLMERE_PICTURES when set.
+    Playtest& NewGame(const Shape& shape, const std::string& language) {
         const char* pictures = std::getenv("QUILLMERE_PICTURES");
         game = std::make_unique<Playtest>(Playtest::Options{.dataFolder = Folder(),
                                                             .shotFolder = pictures ? pictures : ".",
@@ -379,7 +384,23 @@ TEST_P(ScreenLayout, EveryWindowFitsInBothLanguages) {
                                                             .bottomInset = shape.homeBar,
                                                             .fps = 30,
                                                             .language = language});
-        Playtest& colony = SettledColony(*game);
+        return *game;
+    }
+
+    /// Tells every miss at once.
+    static void ExpectNoMisses(const std::vector<std::string>& misses) {
+        std::ostringstream all;
+        for (const std::string& miss : misses) all << "\n  " << miss;
+        EXPECT_TRUE(misses.empty()) << misses.size() << " misses:" << all.str();
+    }
+};
+
+TEST_P(ScreenLayout, EveryWindowFitsInBothLanguages) {
+    const Shape& shape = GetParam();
+    std::vector<std::string> misses;
+    for (const std::string& language : kLanguages) {
+        LayoutAudit audit{shape, language};
+        Playtest& colony = SettledColony(NewGame(shape, language));
         colony.Start("map_1");
         colony.Wait(4);
         ReadAnyAdvice(colony);
@@ -423,18 +444,54 @@ TEST_P(ScreenLayout, EveryWindowFitsInBothLanguages) {
         colony.Wait(3);
         audit.Check("raid", colony);
         colony.WaitUntil([&] { return enemies.CurrentRaid() == -1; }, 300);
-        InstanceCollection::Instance->DayNightModel()->FinishCurrentDayTime();
+        DayNightModel& clock = *InstanceCollection::Instance->DayNightModel();
+        colony.WaitUntil(
+            [&] {
+                if (clock.Phase() == CurrentTypeOfTime::Night) return true;
+                clock.FinishCurrentDayTime();
+                return false;
+            },
+            120);
         colony.Wait(3);
+        ReadAnyAdvice(colony);
         audit.Check("hud by night", colony);
         enemies.ActivateBoss();
-        colony.Wait(8);
+        colony.Wait(25);
         audit.Check("boss fight", colony);
         misses.insert(misses.end(), audit.Misses().begin(), audit.Misses().end());
         ForgetTheSave();
     }
-    std::ostringstream all;
-    for (const std::string& miss : misses) all << "\n  " << miss;
-    EXPECT_TRUE(misses.empty()) << misses.size() << " misses:" << all.str();
+    ExpectNoMisses(misses);
+}
+
+TEST_P(ScreenLayout, TheFirstStartFitsInBothLanguages) {
+    const Shape& shape = GetParam();
+    std::vector<std::string> misses;
+    for (const std::string& language : kLanguages) {
+        LayoutAudit audit{shape, language};
+        Playtest& newcomer = NewGame(shape, language);
+        newcomer.Start();
+        ASSERT_TRUE(WaitToSee(newcomer, "consent/accept", 10));
+        audit.Check("consent", newcomer);
+        newcomer.Tap("consent/accept");
+        ASSERT_TRUE(WaitToSee(newcomer, "comics/next", 10));
+        for (int page = 1; Scenes::CurrentIndex() == kLoading && Shows(newcomer, "comics/next") && page < 40; ++page) {
+            audit.Check("comic page " + std::to_string(page), newcomer);
+            newcomer.Tap("comics/next");
+            newcomer.Wait(0.3f);
+        }
+        ASSERT_TRUE(WaitForScene(newcomer, kFirstMap, 20));
+        // The tutorial's first steps, followed as a player follows the finger.
+        for (int step = 1; step <= kTutorialSteps; ++step) {
+            newcomer.Wait(3);
+            audit.Check("tutorial step " + std::to_string(step), newcomer);
+            const std::string hint = newcomer.Hint();
+            if (!hint.empty()) newcomer.Tap(hint);
+        }
+        misses.insert(misses.end(), audit.Misses().begin(), audit.Misses().end());
+        ForgetTheSave();
+    }
+    ExpectNoMisses(misses);
 }
 
 INSTANTIATE_TEST_SUITE_P(FourScreens, ScreenLayout, testing::ValuesIn(kShapes),
