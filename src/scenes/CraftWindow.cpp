@@ -180,7 +180,8 @@ CraftBlock& BuildRegularBlock(SceneObject& parent) {
     // The axe hints after the tutorial.
     craftBlock_GoToButton& hints = block.Object().Add<craftBlock_GoToButton>();
     hints._craftBlock = block;
-    hints._mainHintOnBtn = BuildPopUp(block.Object(), "axe hint", {1, 1}, {-110, 40}, {220, 70}, false);
+    // Over the axe's own button, inside its card, so that it hides nothing of the card above.
+    hints._mainHintOnBtn = BuildPopUp(block.Object(), "axe hint", {1, 0}, {-122, kStripHeight + 45}, {220, 70}, false);
     hints._popUpTemplate = [](SceneObject& on) -> PopUp& {
         return BuildPopUp(on, "strong axe hint", {0.5f, 0.5f}, {0, 0}, {220, 70}, false);
     };

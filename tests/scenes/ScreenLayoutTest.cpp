@@ -114,7 +114,7 @@ public:
         _elements = UiElements::Collect();
         _items.clear();
         for (int index = 0; index < static_cast<int>(_elements.size()); ++index) AddItem(index);
-        std::erase_if(_items, [&](const Item& item) { return IsHidden(item); });
+        std::erase_if(_items, [&](const Item& item) { return IsHidden(place, item); });
         for (const Item& item : _items) {
             if (item.text) CheckText(place, item);
             if (item.button) CheckFinger(place, item);
@@ -145,18 +145,34 @@ private:
         return false;
     }
 
-    /// Whether a face drawn later on the same canvas, and not its own, covers all of it.
-    bool IsHidden(const Item& item) const {
+    int CommonAncestor(int one, int other) const {
+        for (int at = one; at >= 0; at = _elements[at].parent) {
+            if (at == other || IsAbove(at, other)) return at;
+        }
+        return -1;
+    }
+
+    static bool HasFace(const Element& element) {
+        return std::any_of(element.widgets.begin(), element.widgets.end(), [](const Widget* widget) {
+            const auto* panel = dynamic_cast<const Panel*>(widget);
+            return panel && panel->_style.top.a >= 0.99f && panel->_style.bottom.a >= 0.99f;
+        });
+    }
+
+    /// Whether a face drawn later on the same canvas, and not its own, covers all of it. One from the same card or
+    /// page (a lock over a price) hides it by design; one from elsewhere is a miss.
+    bool IsHidden(const std::string& place, const Item& item) {
         for (int index = item.index + 1; index < static_cast<int>(_elements.size()); ++index) {
             const Element& element = _elements[index];
             if (RootOf(index) != item.canvas) break;
-            if (IsAbove(item.index, index) || element.view.alpha < 0.99f) continue;
-            const Rect face = Intersection(element.rect->ScreenRect(), element.view.clip);
-            if (!IsInside(item.rect, face)) continue;
-            for (const Widget* widget : element.widgets) {
-                const auto* panel = dynamic_cast<const Panel*>(widget);
-                if (panel && panel->_style.top.a >= 0.99f && panel->_style.bottom.a >= 0.99f) return true;
+            if (IsAbove(item.index, index) || element.view.alpha < 0.99f || !HasFace(element)) continue;
+            if (!IsInside(item.rect, Intersection(element.rect->ScreenRect(), element.view.clip))) continue;
+            const int shared = CommonAncestor(item.index, index);
+            if (shared < 0 || !HasFace(_elements[shared])) {
+                Miss(place, item,
+                     "hidden under " + PathOf(element.rect->Object(), &_elements[item.canvas].rect->Object()));
             }
+            return true;
         }
         return false;
     }
@@ -445,13 +461,12 @@ TEST_P(ScreenLayout, EveryWindowFitsInBothLanguages) {
         audit.Check("raid", colony);
         colony.WaitUntil([&] { return enemies.CurrentRaid() == -1; }, 300);
         DayNightModel& clock = *InstanceCollection::Instance->DayNightModel();
-        colony.WaitUntil(
-            [&] {
-                if (clock.Phase() == CurrentTypeOfTime::Night) return true;
-                clock.FinishCurrentDayTime();
-                return false;
-            },
-            120);
+        // Each skip brings the clock a few seconds before the day's next moment: the announce, the event, dusk.
+        for (int skip = 0; skip < 4 && clock.Phase() != CurrentTypeOfTime::Night; ++skip) {
+            clock.FinishCurrentDayTime();
+            colony.Wait(5);
+        }
+        EXPECT_EQ(clock.Phase(), CurrentTypeOfTime::Night);
         colony.Wait(3);
         ReadAnyAdvice(colony);
         audit.Check("hud by night", colony);
