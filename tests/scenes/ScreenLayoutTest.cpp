@@ -455,6 +455,19 @@ TEST_P(ScreenLayout, EveryWindowFitsInBothLanguages) {
         InstanceCollection::Instance->DialogCraft()->UnlockSkip();
         ReadAnyAdvice(colony);
 
+        // An outing to the excavation, which is ready on the fourth day: the camera follows the band.
+        EXPECT_NO_THROW(colony.Tap("world/excavation"));
+        colony.Wait(4);
+        audit.Check("outing", colony);
+        // The band comes home, and an advice may greet it.
+        const bool home = colony.WaitUntil(
+            [&] {
+                ReadAnyAdvice(colony);
+                return Shows(colony, "hud/craft");
+            },
+            300);
+        EXPECT_TRUE(home) << testing::PrintToString(colony.Targets());
+
         EnemyContainer& enemies = *InstanceCollection::Instance->EnemyContainer();
         enemies.StartRaid();
         colony.Wait(3);
