@@ -50,7 +50,6 @@ constexpr Vec2 kTile{80, 80};
 constexpr Vec2 kRewardButton{124, 76};
 constexpr float kTextLeft = 102;
 constexpr float kTextWidth = kRow.x - kTextLeft - kRewardButton.x - 22;
-constexpr Vec2 kHudButton{114, 76};
 // The HUD's bottom row: craft, upgrades, shop, then the awards.
 constexpr int kHudSlot = 3;
 constexpr Vec2 kPopUp{400, 92};
@@ -242,8 +241,7 @@ AchvePopUp& PutPopUp(SceneObject& canvas, const Data& settings) {
 
 /// The HUD's "Awards" button beside the shop's, hidden until the end of the tutorial, with its red dot.
 Button& PutHudButton(const Hud& hud, OpenCloseSelf& window, DisableRedDot*& dotOut) {
-    const float x = 12 + kHudSlot * (kHudButton.x + 8) + kHudButton.x / 2;
-    SceneObject& holder = Element(*hud.root, "achievements", {0, 0}, {x, 16 + kHudButton.y / 2}, {0, 0});
+    SceneObject& holder = Element(*hud.root, "achievements", kHudRowAnchor, HudRowSlot(kHudSlot), {0, 0});
     Button& button = HudButton(holder, "achievements button", "hud/achievements", {0.5f, 0.5f}, {0, 0}, kHudButton,
                                Skins::kPurple, "🏆", "Main/btn_awards");
     BtnAchiveVisible& visible = holder.Add<BtnAchiveVisible>();

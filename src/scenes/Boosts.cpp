@@ -52,7 +52,7 @@ struct Face {
 
 /// A pill under the button with one text, hidden.
 SceneObject& Pill(SceneObject& holder, const std::string& name, Color color, Text** text) {
-    SceneObject& pill = Element(holder, name, {0.5f, 0.5f}, {0, -kButton.y / 2 - 6}, kPill);
+    SceneObject& pill = Element(holder, name, {0.5f, 0.5f}, {0, -kButton.y / 2 - kPill.y / 2 - 2}, kPill);
     pill.Add<Panel>(PanelStyle::Flat(color, kPill.y / 2))._catchesTouches = false;
     *text = &Label(Filled(pill, "text", 3), "", 17);
     pill.SetActive(false);

@@ -37,12 +37,11 @@ constexpr float kTabBar = 78;
 // The bottom strip of a block, where the price and the button stand and a lock covers them.
 constexpr float kStripLeft = 132;
 constexpr float kStripHeight = 64;
-constexpr Vec2 kHudButton{114, 76};
 // The tutorial's bubble over a block's buy button, on the block's description.
 constexpr Vec2 kBlockHint{250, 52};
 constexpr Color kCard = Color::Hex(0xFFFFFF);
 constexpr Color kCardLine = Color::Hex(0xE2BF86);
-constexpr Color kCooldown = Color::Hex(0xC5621A);
+constexpr Color kCooldown = Color::Hex(0x9E4A14);
 
 PanelStyle Card(Color top, Color bottom) {
     PanelStyle style = Gradient(top, bottom, 18);
@@ -126,7 +125,7 @@ CraftBlock& BuildBlock(SceneObject& parent, bool unique) {
     level._color = kCooldown;
     block.CraftLvlText = level;
     Text& description =
-        PageText(card, "description", {0, 1}, {kStripLeft + 150, -(unique ? 56 : 62)}, {300, unique ? 40 : 52}, 15);
+        PageText(card, "description", {0, 1}, {kStripLeft + 150, -(unique ? 59 : 65)}, {300, unique ? 40 : 52}, 15);
     description.SetWrap(true);
     description.SetAlignment(HorizontalAlign::Left, VerticalAlign::Top);
     block.DescriptionText = description;
@@ -181,7 +180,8 @@ CraftBlock& BuildRegularBlock(SceneObject& parent) {
     // The axe hints after the tutorial.
     craftBlock_GoToButton& hints = block.Object().Add<craftBlock_GoToButton>();
     hints._craftBlock = block;
-    hints._mainHintOnBtn = BuildPopUp(block.Object(), "axe hint", {1, 1}, {-110, 40}, {220, 70}, false);
+    // Over the axe's own button, inside its card, so that it hides nothing of the card above.
+    hints._mainHintOnBtn = BuildPopUp(block.Object(), "axe hint", {1, 0}, {-122, kStripHeight + 45}, {220, 70}, false);
     hints._popUpTemplate = [](SceneObject& on) -> PopUp& {
         return BuildPopUp(on, "strong axe hint", {0.5f, 0.5f}, {0, 0}, {220, 70}, false);
     };
@@ -235,8 +235,7 @@ Button& PutTab(SceneObject& bar, const std::string& name, float x, const std::st
 }
 
 Button& PutHudButton(Hud& hud) {
-    SceneObject& object =
-        Element(*hud.root, "craft button", {0, 0}, {12 + kHudButton.x / 2, 16 + kHudButton.y / 2}, kHudButton);
+    SceneObject& object = Element(*hud.root, "craft button", kHudRowAnchor, HudRowSlot(0), kHudButton);
     object.Add<Panel>(PanelStyle::Button(Skins::kOrange, 20, true));
     object.Add<TapTarget>("hud/craft");
     Button& button = object.Add<Button>();

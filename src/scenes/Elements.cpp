@@ -63,6 +63,14 @@ Button& HudButton(SceneObject& parent, const std::string& name, const std::strin
     return button;
 }
 
+Vec2 HudRowSlot(int slot) {
+    constexpr float kGap = 12;
+    constexpr float kSlots = 4;
+    constexpr float kAboveEdge = 16;
+    const float step = kHudButton.x + kGap;
+    return {(static_cast<float>(slot) - (kSlots - 1) / 2) * step, kAboveEdge + kHudButton.y / 2};
+}
+
 PanelStyle WhiteCard() {
     PanelStyle style = Gradient(Color::Hex(0xFFFFFF), Color::Hex(0xFFF8EA), 18);
     style.outline = 2;

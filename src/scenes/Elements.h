@@ -32,6 +32,11 @@ Text& Label(SceneObject& object, const std::string& text, float size, Color colo
 
 /// A round red badge in the top-right corner of a button, hidden until its owner shows it: the text of `key`, or "!".
 SceneObject& Badge(SceneObject& button, const std::string& name, const std::string& key, float width);
+/// The four big buttons along the bottom of the HUD (craft, upgrades, shop, awards): the size of one, and where the
+/// centre of slot 0 to 3 lies from the bottom middle of the HUD. The row keeps to the middle on a wide screen.
+inline constexpr Vec2 kHudButton{114, 76};
+inline constexpr Vec2 kHudRowAnchor{0.5f, 0};
+Vec2 HudRowSlot(int slot);
 /// A button of the HUD with an emoji over a label, tapped by the name `target`.
 Button& HudButton(SceneObject& parent, const std::string& name, const std::string& target, Vec2 anchor, Vec2 position,
                   Vec2 size, const Skin& skin, const std::string& icon, const std::string& key);

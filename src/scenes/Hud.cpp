@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/SafeAreaFitter.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -83,11 +84,11 @@ namespace {
 void PutTerritory(Hud& hud) {
     SceneObject& top = *hud.root;
     // The badge with the crystal of the light, and beside it the level line over the growth bar.
-    SceneObject& panel = Element(top, "territory", {0, 1}, {kSide + 40 + 110, -kTopMargin - 32}, {210, 50});
+    SceneObject& panel = Element(top, "territory", {0, 1}, {kSide + 40 + 100, -kTopMargin - 32}, {200, 50});
     panel.Add<Panel>(CounterPill());
-    hud.levelText = &AddText(panel, "level", {0, 1}, {40 + 80, -14}, {160, 22}, 19);
+    hud.levelText = &AddText(panel, "level", {0, 1}, {40 + 75, -14}, {150, 22}, 19);
     hud.levelText->SetAlignment(HorizontalAlign::Left);
-    hud.territoryBar = &Element(panel, "bar", {0, 0}, {40 + 80, 13}, {160, 14}).Add<Slider>(Skins::kGreen);
+    hud.territoryBar = &Element(panel, "bar", {0, 0}, {40 + 75, 13}, {150, 14}).Add<Slider>(Skins::kGreen);
 
     SceneObject& badge = Element(top, "level badge", {0, 1}, {kSide + 32, -kTopMargin - 32}, {64, 64});
     badge.Add<Panel>(PanelStyle::Button(Skins::kBlue, 20));
@@ -194,9 +195,13 @@ void PutStorageCounters(Hud& hud, ResourcesInstance& storages) {
 
 Hud PutHud(SceneObject& root) {
     Hud hud;
-    hud.canvas = &root.AddChild("hud canvas");
-    hud.canvas->Add<UiRect>().Stretch();
-    hud.canvas->Add<Canvas>();
+    SceneObject& screen = root.AddChild("hud canvas");
+    screen.Add<UiRect>().Stretch();
+    screen.Add<Canvas>();
+    // All of the HUD keeps clear of a notch and a home bar; a window is a canvas of its own and dims the whole screen.
+    hud.canvas = &screen.AddChild("safe area");
+    hud.canvas->Add<UiRect>();
+    hud.canvas->Add<SafeAreaFitter>();
     hud.root = &Filled(*hud.canvas, "hud");
 
     PutTerritory(hud);

@@ -17,8 +17,8 @@ struct Skin;
 
 /// The pieces of the map's heads-up display that the frame wires to its subsystems.
 struct Hud {
-    SceneObject* canvas = nullptr;
-    SceneObject* root = nullptr;  // hidden by the screen modes of events
+    SceneObject* canvas = nullptr;  // the part of the HUD's canvas inside the safe area
+    SceneObject* root = nullptr;    // hidden by the screen modes of events
     Slider* territoryBar = nullptr;
     Text* levelText = nullptr;
     Slider* daySlider = nullptr;

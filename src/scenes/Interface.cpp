@@ -30,8 +30,9 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
     blocked.SetActive(false);
     screens._iconBlockControl = blocked;
 
-    // The red title of a world event, under the counters.
-    SceneObject& alert = Element(canvas, "alert title", Vec2{0.5f, 1}, Vec2{0, -190}, {260, 54});
+    // The red title of a world event, under the counters and under the night's countdown and its skip button, which
+    // go on through an event.
+    SceneObject& alert = Element(canvas, "alert title", Vec2{0.5f, 1}, Vec2{0, -345}, {260, 54});
     alert.Add<Panel>(PanelStyle::Button(Skins::kRed, 20))._catchesTouches = false;
     AlertEventText& title = alert.Add<AlertEventText>();
     title._alertText = Label(Filled(alert, "text", 8), "", 24);
@@ -41,8 +42,9 @@ MapInterface PutMapInterface(SceneObject& root, SceneObject& canvas, CanvasUIScr
     GlobalClick& taps = root.AddChild("taps").Add<GlobalClick>();
     taps._screens = screens;
 
-    // The banner slides up into place under the counters and lets taps through.
-    SceneObject& bannerObject = Element(canvas, "banner", Vec2{0.5f, 1}, Vec2{0, -250}, {440, 58});
+    // The banner slides up into place under the alert title and lets taps through.
+    // Narrow enough to pass the loot button at the right.
+    SceneObject& bannerObject = Element(canvas, "banner", Vec2{0.5f, 1}, Vec2{0, -405}, {380, 58});
     Group& group = bannerObject.Add<Group>();
     group._blocksInput = false;
     bannerObject.Add<Panel>(PanelStyle::Button(Skins::kPurple, 20))._catchesTouches = false;

@@ -150,7 +150,7 @@ SceneObject& Pill(SceneObject& parent, const std::string& name, Vec2 anchor, Vec
     pill.Add<Panel>(PanelStyle::Flat(kPillColor, kRow / 2));
     Element(pill, "icon", {0, 0.5f}, {17, 0}, {32, 32}).Add<Image>(icon, 1.5f);
     Text& text = Label(Element(pill, "amount", {0, 0.5f}, {34 + (width - 40) / 2, 0}, {width - 42, 26}), "", 19);
-    text.SetShrinkToFit(12);
+    text.SetShrinkToFit(14);
     text.SetWrap(false);
     *amount = &text;
     return pill;
@@ -158,17 +158,18 @@ SceneObject& Pill(SceneObject& parent, const std::string& name, Vec2 anchor, Vec
 
 /// The gems, keys and energy along the top, right of the territory.
 EnergyCounter& PutTopCounters(const Hud& hud, const Wallet& wallet) {
-    SceneObject& row = Element(*hud.root, "currencies", {0, 1}, {264, -kTop - 32}, {0, 0});
+    // From the territory's pill to the settings button.
+    SceneObject& row = Element(*hud.root, "currencies", {0, 1}, {254, -kTop - 32}, {0, 0});
     Text* amount = nullptr;
-    SceneObject& gems = Pill(row, "gems counter", {0, 0.5f}, {42, 0}, 84, wallet._gemIcon, &amount);
+    SceneObject& gems = Pill(row, "gems counter", {0, 0.5f}, {41, 0}, 82, wallet._gemIcon, &amount);
     LootCounter& gemCounter = gems.Add<LootCounter>();
     gemCounter._type = TypeCurrency::Gems;
     gemCounter._amountText = *amount;
-    SceneObject& keys = Pill(row, "keys counter", {0, 0.5f}, {88 + 29, 0}, 58, wallet._keyIcon, &amount);
+    SceneObject& keys = Pill(row, "keys counter", {0, 0.5f}, {86 + 29, 0}, 58, wallet._keyIcon, &amount);
     LootCounter& keyCounter = keys.Add<LootCounter>();
     keyCounter._type = TypeCurrency::Keys;
     keyCounter._amountText = *amount;
-    SceneObject& energy = Pill(row, "energy counter", {0, 0.5f}, {150 + 31, 0}, 62, wallet._energyIcon, &amount);
+    SceneObject& energy = Pill(row, "energy counter", {0, 0.5f}, {148 + 34, 0}, 68, wallet._energyIcon, &amount);
     EnergyCounter& energyCounter = energy.Add<EnergyCounter>();
     energyCounter._balanceText = *amount;
     return energyCounter;

@@ -44,7 +44,6 @@ constexpr float kTabBar = 64;
 constexpr float kListTop = 56 + kTabBar;
 constexpr float kListSide = 8;
 constexpr float kBalanceRow = 52;
-constexpr Vec2 kHudButton{114, 76};
 constexpr int kIconPixels = 128;
 constexpr Vec2 kCardButton{184, 48};
 constexpr float kCardButtonY = 12 + kCardButton.y / 2;
@@ -372,8 +371,7 @@ ShopWindow PutShopWindow(const Hud& hud, InstanceCollection& registry, GlobalTim
     bursts.AllowOnly({"freeGems", "food"});
     SceneObject* page = nullptr;
     OpenCloseSelf& window = BuildWindow(*hud.canvas, "shop", "Shop/title", kWindowSize, &page);
-    Button& hudButton = HudButton(*hud.root, "shop button", "hud/shop", {0, 0},
-                                  {12 + 2 * (kHudButton.x + 8) + kHudButton.x / 2, 16 + kHudButton.y / 2}, kHudButton,
+    Button& hudButton = HudButton(*hud.root, "shop button", "hud/shop", kHudRowAnchor, HudRowSlot(2), kHudButton,
                                   Skins::kBlue, "💰", "Main/btn_shop");
     hudButton._onClick.Add(&window, &OpenCloseSelf::Open);
     SceneObject& newLabel = Badge(hudButton.Object(), "new", "Main/word_new", 52);

@@ -40,7 +40,6 @@ constexpr float kBuffRowGap = 6;
 constexpr float kRibbonSpace = 60;  // the top of the page that the title ribbon covers
 constexpr Vec2 kUpgradeCard{226, 226};
 constexpr float kUpgradeGap = 10;
-constexpr Vec2 kHudButton{114, 76};
 constexpr Vec2 kSideButton{68, 68};
 // The first upgrade must be within the food that the tutorial's first trips bring.
 constexpr int kFirstMoveSpeedPriceAtMost = 7;
@@ -49,7 +48,7 @@ constexpr int kFreePriceAtMost = 1;
 
 constexpr Color kCardLine = Color::Hex(0xE2BF86);
 constexpr Color kEffectNow = Color::Hex(0x6A4B3E);
-constexpr Color kEffectNext = Color::Hex(0x3C9A2C);
+constexpr Color kEffectNext = Color::Hex(0x287020);
 
 PanelStyle Card(Color top, Color bottom, float radius) {
     PanelStyle style = Gradient(top, bottom, radius);
@@ -327,8 +326,7 @@ UpgradeWindows PutUpgradeWindows(SceneAssembly& assembly, Hud& hud, InstanceColl
     std::vector<Ref<UpgradeFoodStatsView>> views;
     UpgradeByFoodButtons& upgrades = PutUpgradeCards(upgradeWindow.Object(), *upgradeWindow._obj, *upgradePage,
                                                      Content::Load("economy/upgrades.yaml"), views);
-    Button& upgradeButton = HudButton(root, "upgrades button", "hud/upgrades", {0, 0},
-                                      {12 + kHudButton.x + 8 + kHudButton.x / 2, 16 + kHudButton.y / 2}, kHudButton,
+    Button& upgradeButton = HudButton(root, "upgrades button", "hud/upgrades", kHudRowAnchor, HudRowSlot(1), kHudButton,
                                       Skins::kBlue, "⭐", "Main/btn_upgrades");
     upgradeButton._onClick.Add(&upgradeWindow, &OpenCloseSelf::Open);
     RedDotUpgrade& dot = upgradeButton.Object().Add<RedDotUpgrade>();

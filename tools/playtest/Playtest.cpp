@@ -133,7 +133,9 @@ std::unique_ptr<Engine> Playtest::MakeEngine() const {
                                                   .seed = _options.seed,
                                                   .display = false,
                                                   .drawEveryFrame = false,
-                                                  .screenSize = _options.size});
+                                                  .screenSize = _options.size,
+                                                  .topInset = _options.topInset,
+                                                  .bottomInset = _options.bottomInset});
 }
 
 PlaytestStats Playtest::Stats() const {

@@ -37,6 +37,9 @@ public:
         std::string shotFolder = ".";  // where `Shot` writes its pictures
         std::uint64_t seed = 1;
         Vec2 size{540, 1080};  // pixels
+        /// Pixels that a notch covers at the top of the screen and a home bar at the bottom.
+        float topInset = 0;
+        float bottomInset = 0;
         int fps = 60;
         bool cheats = false;
         std::string language;  // the device's two-letter language; the machine's default when empty

@@ -26,6 +26,12 @@ int main(int argc, char** argv) {
         ->required();
     app.add_option("--seed", options.seed, "The seed of the game's random source")->capture_default_str();
     app.add_option("--size", size, "The screen's size in pixels")->type_name("WxH")->capture_default_str();
+    app.add_option("--notch", options.topInset, "Pixels that a notch covers at the top of the screen")
+        ->check(CLI::Range(0, 400))
+        ->capture_default_str();
+    app.add_option("--home-bar", options.bottomInset, "Pixels that a home bar covers at the bottom of the screen")
+        ->check(CLI::Range(0, 400))
+        ->capture_default_str();
     app.add_option("--fps", options.fps, "Frames a simulated second")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();

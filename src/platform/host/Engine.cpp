@@ -35,7 +35,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Time::Reset();
     Input::Reset();
     Random::Seed(_options.seed);
-    Screen::Set(_options.screenSize, {Vec2{0}, _options.screenSize});
+    Screen::Set(_options.screenSize, {Vec2{0, _options.bottomInset}, _options.screenSize - Vec2{0, _options.topInset}});
     Device::ResetQuitRequest();
     Routines::Clear();
     Scenes::Reset();

@@ -14,6 +14,9 @@ struct EngineOptions {
     /// Draw every frame (the game's window) or only when a picture is asked for (the playtest).
     bool drawEveryFrame = true;
     Vec2 screenSize{540, 960};
+    /// The strips at the top and the bottom of the screen, in pixels, that a notch and a home bar cover.
+    float topInset = 0;
+    float bottomInset = 0;
 };
 
 /// One run of the game: it owns the scenes and drives the frame, in the same order every frame.

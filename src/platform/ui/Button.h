@@ -27,6 +27,9 @@ public:
     void OnCancel() override;
     void Tick(float realSeconds) override;
 
+    /// A touch reaches a smaller button through a margin around it, up to a fingertip's size: 48 pixels on a screen
+    /// 360 wide, in proportion to the width on others. This is that share of the screen's width.
+    static constexpr float kFingertip = 48.f / 360;
     static constexpr float kPressedScale = 0.93f;
     static constexpr float kPressedShade = 0.82f;
 

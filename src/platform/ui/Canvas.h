@@ -3,12 +3,14 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
-/// The root of a tree of interface elements. A screen canvas covers the screen in units of a screen 540 wide. A world
+/// The root of a tree of interface elements. A screen canvas covers the screen in units of a screen 540 wide, or of one
+/// 960 high where the screen is wider than that shape (a tablet), so that it is never shorter than 960 units. A world
 /// canvas hangs at a point of the world (its object's position plus `_lift`), faces the camera and keeps its size on
 /// the screen: health bars, speech bubbles. Its own `UiRect` gives its size and pivot.
 class Canvas : public Component {
 public:
     static constexpr float kReferenceWidth = 540;
+    static constexpr float kLeastHeight = 960;
 
     explicit Canvas(int order = 0, bool worldSpace = false) : _order(order), _worldSpace(worldSpace) {}
     ~Canvas() override;

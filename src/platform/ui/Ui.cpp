@@ -48,6 +48,13 @@ State& Get() {
     return state;
 }
 
+/// A canvas inside another one is laid out, drawn and touched as its own, in its own order, and not a second time as
+/// a part of the one around it.
+bool IsCanvasOfItsOwn(const SceneObject& object) {
+    const Canvas* canvas = object.Find<Canvas>();
+    return canvas && canvas->IsEnabled();
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     return {glm::max(a.min, b.min), glm::max(glm::max(a.min, b.min), glm::min(a.max, b.max))};
 }
@@ -89,7 +96,7 @@ public:
 private:
     static void LayOutChildren(const SceneObject& object, const UiRect& parent) {
         for (const auto& child : object.Children()) {
-            if (!child->IsActiveSelf()) continue;
+            if (!child->IsActiveSelf() || IsCanvasOfItsOwn(*child)) continue;
             if (UiRect* element = child->Find<UiRect>()) {
                 LayOutElement(*element, parent);
             } else {
@@ -204,7 +211,8 @@ Canvas::~Canvas() { std::erase(Get().canvases, this); }
 
 float Canvas::ScreenScale() {
     const Vec2 size = Screen::Size();
-    return size.x > 0 ? size.x / kReferenceWidth : 1;
+    if (size.x <= 0 || size.y <= 0) return 1;
+    return std::min(size.x / kReferenceWidth, size.y / kLeastHeight);
 }
 
 namespace UiElements {
@@ -262,7 +270,7 @@ void CollectElement(UiRect& rect, int parent, ViewState view, bool blocks, Scrol
 void CollectChildren(const SceneObject& object, int parent, const ViewState& view, bool blocks, ScrollView* scroll,
                      std::vector<Element>& elements) {
     for (const auto& child : object.Children()) {
-        if (!child->IsActiveSelf()) continue;
+        if (!child->IsActiveSelf() || IsCanvasOfItsOwn(*child)) continue;
         if (UiRect* rect = child->Find<UiRect>()) {
             CollectElement(*rect, parent, view, blocks, scroll, elements);
         } else {
@@ -284,13 +292,45 @@ std::vector<Element> Collect() {
     return elements;
 }
 
+Rect TouchArea(const Element& element) {
+    const Rect face = element.rect->ScreenRect();
+    if (!dynamic_cast<const Button*>(element.handler)) return face;
+    const Vec2 least{Button::kFingertip * Screen::Size().x};
+    const Vec2 grown = glm::max(face.Size(), least);
+    Rect area{face.Centre() - grown / 2.f, face.Centre() + grown / 2.f};
+    // By an edge of the safe area the margin lies on the inner side, where a finger can reach it.
+    const Rect safe = Screen::SafeArea();
+    for (int axis = 0; axis < 2; ++axis) {
+        float shift = 0;
+        if (area.min[axis] < safe.min[axis]) {
+            shift = safe.min[axis] - area.min[axis];
+        } else if (area.max[axis] > safe.max[axis]) {
+            shift = safe.max[axis] - area.max[axis];
+        }
+        // The face stays inside its margin.
+        shift = std::max(std::min(shift, face.min[axis] - area.min[axis]), face.max[axis] - area.max[axis]);
+        area.min[axis] += shift;
+        area.max[axis] += shift;
+    }
+    return area;
+}
+
 int TopmostAt(const std::vector<Element>& elements, Vec2 point) {
+    // The topmost button whose margin, though not its face, holds the point.
+    int margin = -1;
     for (int index = static_cast<int>(elements.size()) - 1; index >= 0; --index) {
         const Element& element = elements[index];
         if (!element.blocks || !(element.catches || element.handler)) continue;
-        if (element.view.clip.Contains(point) && element.rect->Contains(point)) return index;
+        if (!element.view.clip.Contains(point)) continue;
+        if (element.rect->Contains(point)) {
+            // A button's face wins over the margin of a neighbour, and a margin over what the button lies on.
+            const int handler = HandlerOf(elements, index);
+            const bool onButton = handler >= 0 && dynamic_cast<const Button*>(elements[handler].handler);
+            return margin >= 0 && !onButton ? margin : index;
+        }
+        if (margin < 0 && TouchArea(element).Contains(point)) margin = index;
     }
-    return -1;
+    return margin;
 }
 
 int HandlerOf(const std::vector<Element>& elements, int index) {
@@ -330,7 +370,9 @@ Finger& FingerState(int finger) {
 
 bool IsInside(const std::vector<Element>& elements, const Widget& widget, Vec2 point) {
     for (const Element& element : elements) {
-        if (element.handler == &widget) return element.view.clip.Contains(point) && element.rect->Contains(point);
+        if (element.handler == &widget) {
+            return element.view.clip.Contains(point) && UiElements::TouchArea(element).Contains(point);
+        }
     }
     return false;
 }

@@ -27,7 +27,11 @@ struct Element {
 
 std::vector<Canvas*> SortedCanvases();
 std::vector<Element> Collect();
-/// The topmost element at a point that catches touches or handles them, or -1.
+/// Where a touch reaches the element, on the screen: its rectangle, which a button's margin grows to the size of a
+/// fingertip.
+Rect TouchArea(const Element& element);
+/// The topmost element at a point that catches touches or handles them, or -1. A point on a button's margin finds the
+/// button, unless it lies on the face of another button.
 int TopmostAt(const std::vector<Element>& elements, Vec2 point);
 /// The element itself or the nearest one above it that handles touches, or -1.
 int HandlerOf(const std::vector<Element>& elements, int index);

@@ -57,6 +57,38 @@ TEST_F(UiInput, EveryListenerRunsInOrderWhenTheFirstHidesOrDestroysTheButton) {
     }
 }
 
+TEST_F(UiInput, ASmallButtonTakesATouchOnItsMarginUpToAFingertip) {
+    // On a screen 540 wide a fingertip is 72 pixels: a button of 40 reaches 16 further on every side.
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& page = AddPanel(canvas, "page", {0, 0}, {0, 0}, {540, 960}, {0, 0});
+    SceneObject& left = AddButton(page, "left", {100, 100}, {40, 40});
+    SceneObject& right = AddButton(page, "right", {150, 100}, {40, 40});
+    SceneObject& edge = AddButton(page, "edge", {0, 300}, {40, 40});
+    std::vector<std::string> heard;
+    for (SceneObject* button : {&left, &right, &edge}) {
+        button->Get<Button>()._onClick.Bind(canvas, [&heard, button] { heard.push_back(button->Name()); });
+    }
+    const struct {
+        Vec2 point;
+        const char* pressed;
+    } cases[] = {
+        {{120, 120}, "left"},  {{86, 120}, "left"},  // on its margin, over the page it lies on
+        {{120, 154}, "left"},                        // above it
+        {{82, 120}, ""},                             // beyond the margin: the page
+        {{151, 120}, "right"},                       // on the right's face, inside the left's margin: the face wins
+        {{145, 120}, "right"},                       // between the two, on both margins: the one drawn later
+        {{68, 320}, "edge"},                         // by the screen's edge the margin lies on the inner side
+        {{74, 320}, ""},
+    };
+    for (const auto& test : cases) {
+        heard.clear();
+        Tap(test.point);
+        const std::vector<std::string> expected =
+            *test.pressed ? std::vector<std::string>{test.pressed} : std::vector<std::string>{};
+        EXPECT_EQ(heard, expected) << test.point.x << ", " << test.point.y;
+    }
+}
+
 TEST_F(UiInput, TheFingerIsOverTheInterfaceStillInTheFrameItsTouchEnds) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& window = AddPanel(canvas, "window", {0, 0}, {0, 0}, {400, 400}, {0, 0});

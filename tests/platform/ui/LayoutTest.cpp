@@ -97,6 +97,45 @@ TEST_F(Layout, ASafeAreaFitterKeepsOffTheNotch) {
     ExpectRect(RectOf(top).ScreenRect(), {{0, 840}, {540, 900}});
 }
 
+TEST_F(Layout, AScreenWiderThanAPhoneKeepsTheInterfaceTall) {
+    const struct {
+        Vec2 screen;
+        Vec2 units;
+    } cases[] = {
+        {{540, 960}, {540, 960}},
+        {{360, 640}, {540, 960}},
+        {{1080, 2400}, {540, 1200}},  // a tall phone: the width rules
+        {{768, 1024}, {720, 960}},    // a tablet: the height rules, and the sides get more room
+        {{960, 540}, {960 * 960 / 540.f, 960}},
+    };
+    SceneObject& canvas = MakeCanvas();
+    for (const auto& test : cases) {
+        Screen::Set(test.screen, {Vec2{0}, test.screen});
+        Step();
+        const Rect units = RectOf(canvas).LocalRect();
+        EXPECT_NEAR(units.Size().x, test.units.x, 0.01f) << test.screen.x << "x" << test.screen.y;
+        EXPECT_NEAR(units.Size().y, test.units.y, 0.01f) << test.screen.x << "x" << test.screen.y;
+    }
+}
+
+TEST_F(Layout, ACanvasInsideAnotherIsLaidOutAndCollectedOnceAsItsOwn) {
+    SceneObject& outer = MakeCanvas(0, "outer");
+    SceneObject& small = AddPanel(outer, "small", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    SceneObject& inner = small.AddChild("inner");
+    inner.Add<UiRect>().Stretch();
+    inner.Add<Canvas>(5);
+    SceneObject& card = AddPanel(inner, "card", {0, 0}, {10, 10}, {50, 50}, {0, 0});
+    AddPanel(outer, "later", {0, 0}, {0, 0}, {20, 20}, {0, 0});
+    Step();
+    // Its own canvas covers the screen, whatever the element around it.
+    ExpectRect(RectOf(inner).ScreenRect(), {{0, 0}, {540, 960}});
+    ExpectRect(RectOf(card).ScreenRect(), {{10, 10}, {60, 60}});
+    const std::vector<UiElements::Element> elements = UiElements::Collect();
+    std::vector<std::string> order;
+    for (const UiElements::Element& element : elements) order.push_back(element.rect->Object().Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"outer", "small", "later", "inner", "card"}));
+}
+
 TEST_F(Layout, RunsOnlyWhenSomethingChanged) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& panel = AddPanel(canvas, "panel", {0.5f, 0.5f}, {0, 0}, {100, 100});
