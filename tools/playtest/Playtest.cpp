@@ -95,6 +95,7 @@ void Playtest::Frame() {
     _engine->Frame(frame);
     _elapsed += frame;
     if (_engine->IsQuitting()) _quit = true;
+    if (_watch) _watch();
 }
 
 std::vector<AnalyticsEvent> Playtest::Events() { return Analytics::TakeEvents(); }
