@@ -111,8 +111,8 @@ int KillsOnEachMap() {
 class Kills : public testing::TestWithParam<int> {
 protected:
     Kills() {
-        _folder = fs::temp_directory_path() / ("quillmere-kills-" + std::to_string(getpid()) + "-" +
-                                               std::to_string(GetParam()));
+        _folder = fs::temp_directory_path() /
+                  ("quillmere-kills-" + std::to_string(getpid()) + "-" + std::to_string(GetParam()));
         fs::remove_all(_folder);
         fs::create_directories(_folder);
     }
@@ -146,7 +146,8 @@ TEST_P(Kills, EveryStartAfterAKillLoadsAndPlaysOnWithNothingStoredLost) {
         const std::vector<std::string> lost = Lost(stored, keys);
         ASSERT_TRUE(lost.empty()) << testing::PrintToString(lost);
         // Crafts and levels, or a new location, show that the kills fell on a colony at work.
-        const int progress = keys.value(BuildingBase::kCraftsDoneAmountKey, 0) + keys.value(FadingManager::kLevelKey, 1);
+        const int progress =
+            keys.value(BuildingBase::kCraftsDoneAmountKey, 0) + keys.value(FadingManager::kLevelKey, 1);
         if (firstProgress < 0) firstProgress = progress;
         headway = headway || progress > firstProgress || keys.value(LoadNextLocation::kCurrentMapKey, map) != map;
         if (kill == kills) {

@@ -79,7 +79,8 @@ public:
 private:
     std::string ReadLine() {
         std::string line;
-        for (int c = std::fgetc(_out); c != EOF && c != '\n'; c = std::fgetc(_out)) line.push_back(static_cast<char>(c));
+        for (int c = std::fgetc(_out); c != EOF && c != '\n'; c = std::fgetc(_out))
+            line.push_back(static_cast<char>(c));
         if (line.empty()) throw std::runtime_error("playtest ended without a reply");
         return line;
     }
