@@ -112,7 +112,7 @@ void LeaveByThePortal(Playtest& game) {
     game.Tap("portal/confirm");
 }
 
-/// Objects and heap a moment after a map was reached.
+/// Objects and heap in the first frame on a map, before its play adds and removes its passing things.
 struct Arrival {
     int objects = 0;
     std::size_t heap = 0;
@@ -127,7 +127,6 @@ TEST_P(Soak, RandomTouchesNeverStickTheGameAndLocationChangesLeakNothing) {
 
     PlayableSeen seen;
     int lastMap = -1;
-    double arrivedAt = -1;
     double played = 0;
     // The first and the last arrival on each map; the first map's first start is not a change of location.
     std::map<int, Arrival> first, last;
@@ -135,18 +134,14 @@ TEST_P(Soak, RandomTouchesNeverStickTheGameAndLocationChangesLeakNothing) {
     game.WatchFrames([&] {
         seen.Note();
         const int scene = Scenes::CurrentIndex();
-        if (scene > kLoading && scene != lastMap) {
-            if (lastMap > kLoading) ++changes;
-            lastMap = scene;
-            arrivedAt = Time::RealNow();
-        }
-        if (arrivedAt >= 0 && Time::RealNow() - arrivedAt >= kSettle) {
-            arrivedAt = -1;
-            if (changes == 0) return;
-            const Arrival now{SceneObject::LiveCount(), HeapInUse()};
-            if (!first.contains(lastMap)) first[lastMap] = now;
-            last[lastMap] = now;
-        }
+        if (scene <= kLoading || scene == lastMap) return;
+        const bool change = lastMap > kLoading;
+        lastMap = scene;
+        if (!change) return;
+        ++changes;
+        const Arrival now{SceneObject::LiveCount(), HeapInUse()};
+        if (!first.contains(scene)) first[scene] = now;
+        last[scene] = now;
     });
 
     // Two arrivals on one map after a change of location are needed to compare them.
