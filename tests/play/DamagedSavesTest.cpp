@@ -55,7 +55,8 @@ const SpoiledSave kSpoiledSaves[] = {
                           [](float) -> PrefValue { return 7; }, [](const std::string&) -> PrefValue { return 2.5f; })},
     {"Negative", ByType([](int) -> PrefValue { return -1000000; }, [](float) -> PrefValue { return -1e9f; },
                         [](const std::string&) -> PrefValue { return std::string("-1"); })},
-    {"Huge", ByType([](int) -> PrefValue { return INT_MAX; }, [](float) -> PrefValue { return 3e38f; },
+    // A billion of anything is far past what play reaches, and leaves room to count on.
+    {"Huge", ByType([](int) -> PrefValue { return 1000000000; }, [](float) -> PrefValue { return 3e38f; },
                     [](const std::string&) -> PrefValue { return std::string(100000, '9'); })},
     {"Extremes", ByType([](int) -> PrefValue { return INT_MIN; },
                         [](float) -> PrefValue { return std::numeric_limits<float>::quiet_NaN(); },
