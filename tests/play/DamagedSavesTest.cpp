@@ -147,11 +147,13 @@ TEST_F(SpoiledSaves, AFullDiskLosesNothingOnceThereIsRoomAgain) {
     Playtest& game = Game(30, 13);
     game.Start();
     game.Autoplay(10);
-    // The file may not grow: the writes that need room fail, and are tried again.
-    Prefs::SetPageLimit(1);
+    // Every write fails, and is tried again.
+    Prefs::SetDiskFull(true);
     game.Autoplay(kPlayAfter);
     ExpectHealthy(game);
-    Prefs::SetPageLimit(0);
+    Prefs::Save();
+    ASSERT_TRUE(Prefs::HasPendingChanges());
+    Prefs::SetDiskFull(false);
     game.Wait(1);
     EXPECT_FALSE(Prefs::HasPendingChanges());
     game.Quit();

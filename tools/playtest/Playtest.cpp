@@ -242,9 +242,10 @@ void Playtest::Autoplay(float seconds) {
         const bool answer = std::any_of(std::begin(kAnswers), std::end(kAnswers), [&](std::string_view wanted) {
             return !pick.empty() && Matches(pick, wanted);
         });
-        // Else a hint is followed: the player taps what it points at.
+        // Else a hint is followed: the player taps what it points at, unless that could not be reached, as under an
+        // advice that the player then closes first.
         const std::string hinted = answer ? std::string{} : HintedTarget();
-        if (!hinted.empty()) {
+        if (!hinted.empty() && !unreachable.contains(hinted)) {
             pick = hinted;
         } else if (!answer) {
             for (const ShownTarget& target : ShownTargets()) {
