@@ -156,6 +156,8 @@ TEST_P(Kills, EveryStartAfterAKillLoadsAndPlaysOnWithNothingStoredLost) {
             EXPECT_TRUE(headway) << "the colony made no headway between the kills, so they showed little";
             break;
         }
+        // Some play for certain, whatever the speed of the machine, then a kill at a random moment of more.
+        game.Ask(R"(["autoplay",30])");
         game.Send(R"(["autoplay",86400])");
         std::this_thread::sleep_for(std::chrono::milliseconds(playMilliseconds(random)));
         game.Kill();
