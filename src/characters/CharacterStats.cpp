@@ -78,7 +78,8 @@ void CharacterStats::LoadData() {
     CurrentHealingDelayOnBoneFire = _defaultHealingDelayOnBonefire;
     CurrentHealingDelayOnSafeZone = _defaultHealingDelayOnSafeZone;
 
-    CurrentCharactersCount = Prefs::GetInt(kCharactersCountKey, _defaultCharactersCount);
+    CurrentCharactersCount =
+        std::clamp(Prefs::GetInt(kCharactersCountKey, _defaultCharactersCount), 0, kMostCharacters);
     CurrentDamage = Prefs::GetInt(kDamageKey, _defaultDamage);
     CurrentHealth = Prefs::GetInt(kHealthKey, _defaultHealth);
     CurrentHealingValueOnBoneFire = Prefs::GetInt(kHealthValueKey, _defaultHealingValueOnBonefire);

@@ -9,6 +9,9 @@ class CharacterStats : public Component {
 public:
     // Saved keys.
     static constexpr const char* kCharactersCountKey = "Characters Count";
+    /// Several times the regular characters a location gathers (its first and the crafts' gifts); a save that claims
+    /// more is damaged.
+    static constexpr int kMostCharacters = 20;
     static constexpr const char* kDamageKey = "Damage";
     static constexpr const char* kHealthKey = "Health";
     static constexpr const char* kHealthValueKey = "Health Value";

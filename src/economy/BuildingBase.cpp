@@ -96,7 +96,7 @@ void BuildingBase::OnStart() {
 void BuildingBase::SetCanvasScale() {
     SceneObject* canvas = _miniCanvas.Get();
     if (!canvas) return;
-    const float t = static_cast<float>(std::min(Prefs::GetInt(FadingManager::kLevelKey) + 1, 10));
+    const float t = static_cast<float>(std::min(Prefs::GetInt(FadingManager::kLevelKey), 9) + 1);
     canvas->SetLocalScale(baseCanvasScale * (1 + terrCoefCanvasScale * t));
     Vec3 position = canvas->LocalPosition();
     position.y = baseCanvasYpos + terrPlusCanvasYpos * t;
@@ -128,8 +128,8 @@ void BuildingBase::ResetCurrentResAmount() {
 
 void BuildingBase::CountBuildingTime(int baseTime, float multiTime) {
     const int level = GetBuildingLvl();
-    BuildingTime =
-        static_cast<float>(Nearest(static_cast<float>(baseTime) + static_cast<float>(baseTime * level) * multiTime));
+    BuildingTime = static_cast<float>(
+        Nearest(static_cast<float>(baseTime) + static_cast<float>(baseTime) * static_cast<float>(level) * multiTime));
 }
 
 // --- The price slots ---

@@ -55,9 +55,7 @@ std::string NameOf(int craftId) {
 
 }  // namespace
 
-int CraftBlock::SavedLevel(int craftId) {
-    return Prefs::GetInt(CraftManager::kCraftLevelKeyPrefix + std::to_string(craftId));
-}
+int CraftBlock::SavedLevel(int craftId) { return CraftManager::SavedLevel(craftId); }
 
 std::string CraftBlock::CraftTitle(const std::string& name) const { return Word("Crafts/" + name); }
 

@@ -1,5 +1,6 @@
 #include "economy/CraftManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -40,7 +41,7 @@ void CraftManager::InitBlocks() {
     for (int id = 0; id < static_cast<int>(_craftType.size()); ++id) AddBlock(id);
 }
 
-int CraftManager::SavedLevel(int craftId) const { return Prefs::GetInt(LevelKey(craftId)); }
+int CraftManager::SavedLevel(int craftId) { return std::max(0, Prefs::GetInt(LevelKey(craftId))); }
 
 CraftBlock* CraftManager::Block(int craftId) const {
     if (craftId < 0 || craftId >= static_cast<int>(_blocks.size())) return nullptr;

@@ -17,6 +17,8 @@ class PriceBlock;
 class CraftManager : public Component {
 public:
     static constexpr const char* kCraftLevelKeyPrefix = "craft_lvl_";
+    /// A craft's saved level; a negative one, which no game stores, reads as not built.
+    static int SavedLevel(int craftId);
     static constexpr const char* kBuildingProgressKeyPrefix = "current_building_progress_";
     static constexpr const char* kDiscountKeyPrefix = "price_discount_";
     static constexpr const char* kCanUpgradeCraftsKey = "can_upgrade_crafts";
@@ -98,7 +100,6 @@ private:
     void SetNeededResToBuilding(int craftId, ResourceType type, int amount);
     void SetBuildingTime(int craftId);
     void ClearPriceLists(int craftId);
-    int SavedLevel(int craftId) const;
     bool IsUnique(int craftId) const { return craftId >= _uniqueCraftAfter; }
 
     std::vector<Ref<CraftBlock>> _blocks;

@@ -36,7 +36,8 @@ int LvlExpTable::LvlReachedBy(int sumExp) const {
 
 int LvlExpTable::GetSumByLvlForAchive(int exp, int lvl) const {
     if (lvl < 2) return 0;
-    for (int k = lvl; k > 0; --k) {
+    // Past the last level every sum is the last one's.
+    for (int k = std::min(lvl, MaxLvl()); k > 0; --k) {
         if (SumByLvl(k) <= exp) return SumByLvl(k);
     }
     return 0;

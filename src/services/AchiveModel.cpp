@@ -1,5 +1,8 @@
 #include "services/AchiveModel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "economy/TypeCurrency.h"
 #include "economy/Wallet.h"
 #include "frame/AudioManager.h"
@@ -27,7 +30,8 @@ std::string AchiveModel::Title() const { return Localization::Get(TitleKey(_achi
 std::string AchiveModel::Description() const { return Localization::Get(DescriptionKey(_achiveId)); }
 
 void AchiveModel::LoadLevel() {
-    _lvl = Prefs::GetInt(Key(LVL_ACHIVE_ID), 1);
+    // Levels count from 1 to the table's last; a save that says otherwise is damaged.
+    _lvl = std::clamp(Prefs::GetInt(Key(LVL_ACHIVE_ID), 1), 1, std::max(1, MaxLvl()));
     if (_lvl == 1) Prefs::SetInt(Key(LVL_ACHIVE_ID), 1);
     _exp = Prefs::GetInt(Key(EXP_ACHIVE_ID), 0);
     _displayLevel = _lvl - 1;
@@ -63,7 +67,8 @@ bool AchiveModel::AddEXP(int amount) {
         if (_exp >= amount) return false;
         _exp = amount;
     } else {
-        _exp += amount;
+        // Held at the largest count, which no play reaches, rather than wrapping round.
+        _exp = static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(), 1LL * _exp + amount));
     }
     // Each level is announced once, the next one up from the last announced, and none past the table.
     const bool announced = _displayLevel < MaxLvl() && IsReached(_displayLevel + 1);

@@ -1,5 +1,7 @@
 #include "services/AllAds.h"
 
+#include <limits>
+
 #include "frame/EventManager.h"
 #include "platform/clients/Ads.h"
 #include "platform/storage/Prefs.h"
@@ -31,7 +33,9 @@ void AllAds::SetAdIds() {
 
 void AllAds::AdsShowedCounter(bool rewarded) {
     if (!rewarded) return;
-    Prefs::SetInt(kAdsWatchedKey, Prefs::GetInt(kAdsWatchedKey) + 1);
+    const int watched = Prefs::GetInt(kAdsWatchedKey);
+    // Held at the largest count, which no play reaches, rather than wrapping round.
+    if (watched < std::numeric_limits<int>::max()) Prefs::SetInt(kAdsWatchedKey, watched + 1);
     if (EventManager* bus = EventManager::Instance.Get()) bus->AdsWatched();
 }
 

@@ -71,7 +71,7 @@ void ShowParent(Ref<PopUp>& popUp, bool shown) {
 
 void TutorList::OnCreate() {
     // Read before anything can move the step on, so that an early advance saves the step that follows this one.
-    _currentId = Prefs::GetInt(kCurrentStepKey, 0);
+    _currentId = std::clamp(Prefs::GetInt(kCurrentStepKey, 0), 0, kLastStep);
 }
 
 void TutorList::OnStart() {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ TEST(LvlExpTable, SumsAndLevelsOfTotals) {
     EXPECT_EQ(table.GetRewardAmount(9), 40);
     EXPECT_EQ(table.GetSumByLvlForAchive(250, 4), 100);
     EXPECT_EQ(table.GetSumByLvlForAchive(250, 1), 0);
+    // A damaged save's level, far past the table, is answered at once from the last level.
+    EXPECT_EQ(table.GetSumByLvlForAchive(700, std::numeric_limits<int>::max()), 600);
 }
 
 /// A taken pet with its card and feeding area, a food storage and the bus.

@@ -95,6 +95,7 @@ void Playtest::Frame() {
     _engine->Frame(frame);
     _elapsed += frame;
     if (_engine->IsQuitting()) _quit = true;
+    if (_watch) _watch();
 }
 
 std::vector<AnalyticsEvent> Playtest::Events() { return Analytics::TakeEvents(); }
@@ -217,8 +218,8 @@ void Playtest::Shot(std::string_view file) {
 
 namespace {
 
-// What the game asks, which a player answers before anything else.
-constexpr std::string_view kAnswers[] = {"consent/accept", "comics/next", "/claim", "/confirm"};
+// What the game asks, which a player answers before anything else; an advice is read and closed.
+constexpr std::string_view kAnswers[] = {"consent/accept", "comics/next", "/claim", "/confirm", "advice/close"};
 
 /// A name as it stands; for a pattern that starts with '/', any name that ends with it; for "craft/*", a craft's buy
 /// button (not the window's tabs, locks or close button).
@@ -243,9 +244,10 @@ void Playtest::Autoplay(float seconds) {
         const bool answer = std::any_of(std::begin(kAnswers), std::end(kAnswers), [&](std::string_view wanted) {
             return !pick.empty() && Matches(pick, wanted);
         });
-        // Else a hint is followed: the player taps what it points at.
+        // Else a hint is followed: the player taps what it points at, unless that could not be reached, as under an
+        // advice that the player then closes first.
         const std::string hinted = answer ? std::string{} : HintedTarget();
-        if (!hinted.empty()) {
+        if (!hinted.empty() && !unreachable.contains(hinted)) {
             pick = hinted;
         } else if (!answer) {
             for (const ShownTarget& target : ShownTargets()) {
@@ -285,8 +287,8 @@ std::string Playtest::HintedTarget() const {
 std::string Playtest::PickSensibly(const std::vector<std::string>& shown) {
     // What a player does first: answers what the game asks, buys what the craft window offers, then closes windows,
     // opens the craft window when it can be, and plays.
-    static constexpr std::string_view kFirst[] = {"consent/accept", "comics/next", "/claim",   "/confirm",
-                                                  "craft/*",        "/close",      "hud/craft"};
+    static constexpr std::string_view kFirst[] = {"consent/accept", "comics/next", "/claim", "/confirm",
+                                                  "advice/close",   "craft/*",     "/close", "hud/craft"};
     // What a player at play leaves alone: links out of the game and the wiping of the save.
     static constexpr std::string_view kNever[] = {"/privacy", "/terms", "/reset", "/full_reset"};
     for (std::string_view wanted : kFirst) {

@@ -85,6 +85,8 @@ public:
     /// Writes a PNG of the screen into the shot folder. `file` is a plain file name ending in ".png".
     void Shot(std::string_view file);
     PlaytestStats Stats() const;
+    /// Called after every frame from now on, to note what only lasts a moment; empty for none.
+    void WatchFrames(std::function<void()> watch) { _watch = std::move(watch); }
 
     /// One line of a script in, one reply line out. A bad command gets an error reply, and the run goes on.
     std::string Answer(std::string_view line);
@@ -123,4 +125,5 @@ private:
     bool _paused = false;
     bool _quit = false;
     PlaytestStats _lastShot;
+    std::function<void()> _watch;
 };

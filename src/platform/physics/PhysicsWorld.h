@@ -48,7 +48,8 @@ private:
     struct CellRange {
         int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
         bool operator==(const CellRange&) const = default;
-        int Count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
+        // Wide, for a collider flung far out, whose range spans more cells than an int counts.
+        std::int64_t Count() const { return (std::int64_t{x1} - x0 + 1) * (std::int64_t{z1} - z0 + 1); }
     };
     struct Slot {
         Collider* collider = nullptr;

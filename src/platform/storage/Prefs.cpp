@@ -97,6 +97,7 @@ struct Store {
     bool wiped = false;
     bool flushWanted = false;
     bool failing = false;
+    bool diskFull = false;  // for tests
     double lastWrite = -1e300;
 
     fs::path folder;
@@ -264,6 +265,7 @@ void Write(Store& store) {
         return;
     }
     try {
+        if (store.diskFull) throw std::runtime_error(sqlite3_errstr(SQLITE_FULL));
         Execute(store.db, "BEGIN IMMEDIATE");
         if (store.wiped) Execute(store.db, "DELETE FROM prefs");
         Statement upsert(store.db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)");
@@ -431,5 +433,7 @@ void SetPageLimit(int pages) {
     const std::string sql = "PRAGMA max_page_count=" + std::to_string(pages > 0 ? pages : 1073741823);
     Execute(store.db, sql.c_str());
 }
+
+void SetDiskFull(bool full) { TheStore().diskFull = full; }
 
 }  // namespace Prefs

@@ -48,5 +48,7 @@ bool HasPendingChanges();
 PrefTable ReadStored();
 /// Caps the file at `pages` pages of the store, 0 for no cap, so that a write meets a full disk.
 void SetPageLimit(int pages);
+/// Makes every write fail as on a full disk, journal and all, until called with false.
+void SetDiskFull(bool full);
 
 }  // namespace Prefs
