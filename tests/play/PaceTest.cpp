@@ -9,7 +9,6 @@
 #include <iostream>
 #include <limits>
 #include <map>
-#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -19,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/BossesContainer.h"
+#include "combat/EnemyContainer.h"
 #include "combat/GolemShop.h"
 #include "economy/BuildingBase.h"
 #include "economy/CraftManager.h"
@@ -41,7 +41,6 @@ constexpr double kLongestCraft = 10 * kMinute;  // from the purchase of a level 
 constexpr double kShortForm = 20 * kMinute;     // the tutorial and the first crafts after it
 constexpr double kLongForm = 5 * 3600;          // more than enough to reach the portal
 constexpr int kTopTerritory = 10;
-constexpr double kRaidLook = 120;  // seconds from a raid's start over which its plunder is counted
 
 bool LongForm() {
     const char* wanted = std::getenv("QUILLMERE_LONG");
@@ -89,7 +88,13 @@ public:
     double TerritoryTop() const { return _territoryTop; }
     int Crafts() const { return static_cast<int>(_crafts.size()); }
     int GemsEarned() const { return _gemsEarned; }
-    const std::vector<int>& RaidLosses() const { return _raidLosses; }
+    /// What a raid cost: the seconds the band stood guard, the units the raiders took and the gems its spells took.
+    struct RaidCost {
+        double held = 0;
+        int plunder = 0;
+        int spells = 0;
+    };
+    const std::vector<RaidCost>& Raids() const { return _raids; }
     int BossesBeaten() const { return _bossesBeaten; }
     int BossFights() const { return _bossFights; }
 
@@ -138,7 +143,7 @@ private:
         LookAtGems();
         LookAtEvents();
         LookAtBoss();
-        LookAtRaidLoss();
+        LookAtRaid();
     }
 
     /// A site is active from its purchase until its level is built; only one is active at a time.
@@ -179,7 +184,6 @@ private:
     void LookAtEvents() {
         for (const AnalyticsEvent& event : _game.Events()) {
             if (event.name != "timer_events" && event.name != "timer_events_detailed") continue;
-            if (event.name == "timer_events" && IsNamed(event, "raid")) StartRaidLoss();
             if (event.name == "timer_events" && IsNamed(event, "boss")) {
                 ++_bossFights;
                 Note("a boss comes, with weapons " + WeaponLevels());
@@ -213,22 +217,30 @@ private:
                std::to_string(SavedInt(_game, prefix + "weapon_sword"));
     }
 
-    /// While a raid runs the band stands guard and carries nothing, so what leaves the storages is the raiders'.
-    void StartRaidLoss() {
-        _raidLossSince = _played;
-        _raidLoss = 0;
-        _stored = Stored();
-    }
-
-    void LookAtRaidLoss() {
-        if (_raidLossSince < 0) return;
+    /// While a raid runs the band stands guard and carries nothing, so what leaves the storages is the raiders'. A raid
+    /// costs the colony that plunder and the time its band stands guard.
+    void LookAtRaid() {
+        const EnemyContainer* enemies = Scenes::Root().FindInChildren<EnemyContainer>(true);
+        const bool running = enemies && enemies->CurrentRaid() >= 0;
+        const int gems = SavedInt(_game, Wallet::kGemsKey);
+        if (running && _raidSince < 0) {
+            _raidSince = _played;
+            _raid = {};
+            _stored = Stored();
+            _raidGems = gems;
+        }
+        if (_raidSince < 0) return;
         const std::map<std::string, int> stored = Stored();
-        for (const auto& [key, amount] : stored) _raidLoss += std::max(_stored[key] - amount, 0);
+        for (const auto& [key, amount] : stored) _raid.plunder += std::max(_stored[key] - amount, 0);
         _stored = stored;
-        if (_played - _raidLossSince < kRaidLook) return;
-        Note("the raid took " + std::to_string(_raidLoss) + " units from the storages");
-        _raidLosses.push_back(_raidLoss);
-        _raidLossSince = -1;
+        _raid.spells += std::max(_raidGems - gems, 0);
+        _raidGems = gems;
+        if (running) return;
+        _raid.held = _played - _raidSince;
+        Note("the raid held the band for " + Clock(_raid.held) + ", took " + std::to_string(_raid.plunder) +
+             " units from the storages and " + std::to_string(_raid.spells) + " gems in spells");
+        _raids.push_back(_raid);
+        _raidSince = -1;
     }
 
     std::map<std::string, int> Stored() const {
@@ -260,10 +272,11 @@ private:
     bool _bossAlive = false;
     int _bossFights = 0;
     int _bossesBeaten = 0;
-    double _raidLossSince = -1;
-    int _raidLoss = 0;
+    double _raidSince = -1;
+    RaidCost _raid;
+    int _raidGems = 0;
     std::map<std::string, int> _stored;
-    std::vector<int> _raidLosses;
+    std::vector<RaidCost> _raids;
     int _territory = 0;
     int _gems = 0;
     int _gemsEarned = 0;
@@ -317,8 +330,10 @@ TEST_F(WholeGame, TheTutorialTakesMinutesAndNoCraftTakesTooLong) {
     const CraftManager* table = Scenes::Root().FindInChildren<CraftManager>(true);
     ASSERT_NE(table, nullptr);
     for (const std::string& craft : timeline.Unfinished(*table)) ADD_FAILURE() << craft << " short of its top level";
-    const std::vector<int>& raids = timeline.RaidLosses();
-    EXPECT_GT(std::accumulate(raids.begin(), raids.end(), 0), 0) << "the raids take something from the storages";
+    ASSERT_FALSE(timeline.Raids().empty());
+    for (const Timeline::RaidCost& raid : timeline.Raids()) {
+        EXPECT_GT(raid.plunder + raid.spells, 0) << "a raid is paid for in plunder or in spells";
+    }
     std::cout << "bosses beaten: " << timeline.BossesBeaten() << " of " << timeline.BossFights() << "\n";
     EXPECT_GT(timeline.BossesBeaten(), 0) << "a colony that builds its weapons beats a boss";
     EXPECT_LT(timeline.BossesBeaten(), timeline.BossFights()) << "a boss outlasts the band while its weapons are few";
