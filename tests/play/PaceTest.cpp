@@ -1,8 +1,10 @@
 // The pace of the first island, measured by the autoplayer from an empty folder at real prices: how long the tutorial
 // takes, how long each craft takes from its purchase to its finish, and, in the long form (QUILLMERE_LONG=1), when
-// the territory levels, the timed events and the exit portal come. The long form prints its timeline.
+// the territory levels, the timed events, the bosses' falls, the raids' plunder and the exit portal come. The long form
+// prints its timeline as it plays; QUILLMERE_SEED picks its game (11 by default).
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -15,9 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/BossesContainer.h"
+#include "combat/EnemyContainer.h"
 #include "combat/GolemShop.h"
 #include "economy/BuildingBase.h"
 #include "economy/CraftManager.h"
+#include "economy/ResourceStorage.h"
 #include "economy/Wallet.h"
 #include "frame/FadingManager.h"
 #include "frame/LoadNextLocation.h"
@@ -42,6 +47,12 @@ bool LongForm() {
     return wanted && std::string(wanted) == "1";
 }
 
+/// The seed of the long form, from QUILLMERE_SEED, so that the pace can be measured over several games.
+std::uint64_t LongSeed() {
+    const char* seed = std::getenv("QUILLMERE_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : 11;
+}
+
 std::string Clock(double seconds) {
     const int whole = static_cast<int>(seconds);
     std::ostringstream text;
@@ -57,7 +68,8 @@ std::string Clock(double seconds) {
 /// What the autoplayer did, read from the save between slices of play: each milestone at its game time.
 class Timeline {
 public:
-    explicit Timeline(Playtest& game) : _game(game) {}
+    /// With `printing`, each milestone is printed as it comes.
+    Timeline(Playtest& game, bool printing) : _game(game), _printing(printing) {}
 
     /// Plays until `done` holds or `most` seconds have passed; true when `done` held.
     template <typename Done>
@@ -76,6 +88,26 @@ public:
     double TerritoryTop() const { return _territoryTop; }
     int Crafts() const { return static_cast<int>(_crafts.size()); }
     int GemsEarned() const { return _gemsEarned; }
+    /// What a raid cost: the seconds the band stood guard, the units the raiders took and the gems its spells took.
+    struct RaidCost {
+        double held = 0;
+        int plunder = 0;
+        int spells = 0;
+    };
+    const std::vector<RaidCost>& Raids() const { return _raids; }
+    int BossesBeaten() const { return _bossesBeaten; }
+    int BossFights() const { return _bossFights; }
+
+    /// The crafts whose top level was not built before the portal, by the table of the island's craft window.
+    std::vector<std::string> Unfinished(const CraftManager& table) const {
+        std::vector<std::string> unfinished;
+        for (const CraftType& craft : table.CraftType()) {
+            const auto built = _levels.find(craft.Name);
+            const int level = built == _levels.end() ? 0 : built->second;
+            if (level < static_cast<int>(craft.PriceMulti.size())) unfinished.push_back(craft.Name);
+        }
+        return unfinished;
+    }
     bool OnFirstMap() const { return SavedInt(_game, LoadNextLocation::kCurrentMapKey) <= 1; }
 
     /// The slowest craft so far and its name.
@@ -85,18 +117,15 @@ public:
         return slowest;
     }
 
-    void Print() const {
-        for (const std::string& line : _lines) std::cout << line << "\n";
-        std::cout << std::flush;
-    }
-
 private:
     struct Craft {
         std::string name;
         double took = 0;
     };
 
-    void Note(const std::string& what) { _lines.push_back(Clock(_played) + "  " + what); }
+    void Note(const std::string& what) {
+        if (_printing) std::cout << Clock(_played) << "  " << what << std::endl;
+    }
 
     void Look() {
         if (_portal > 0) return;
@@ -113,6 +142,8 @@ private:
         LookAtTerritory();
         LookAtGems();
         LookAtEvents();
+        LookAtBoss();
+        LookAtRaid();
     }
 
     /// A site is active from its purchase until its level is built; only one is active at a time.
@@ -153,10 +184,73 @@ private:
     void LookAtEvents() {
         for (const AnalyticsEvent& event : _game.Events()) {
             if (event.name != "timer_events" && event.name != "timer_events_detailed") continue;
+            if (event.name == "timer_events" && IsNamed(event, "boss")) {
+                ++_bossFights;
+                Note("a boss comes, with weapons " + WeaponLevels());
+            }
             for (const auto& [name, value] : event.params) {
                 std::visit([&](const auto& held) { Note(event.name + " " + name + "=" + ToText(held)); }, value);
             }
         }
+    }
+
+    static bool IsNamed(const AnalyticsEvent& event, const std::string& wanted) {
+        const auto name = event.params.find("name");
+        return name != event.params.end() && std::holds_alternative<std::string>(name->second) &&
+               std::get<std::string>(name->second) == wanted;
+    }
+
+    /// A boss stands alive from its fight's start; it is beaten when it falls, or outlives the fight and waits for
+    /// the next one.
+    void LookAtBoss() {
+        const bool alive = SavedInt(_game, BossesContainer::kBossAliveKey) == 1;
+        if (_bossAlive && !alive) {
+            ++_bossesBeaten;
+            Note("boss beaten");
+        }
+        _bossAlive = alive;
+    }
+
+    std::string WeaponLevels() const {
+        const std::string prefix = CraftManager::kCraftLevelKeyPrefix;
+        return "club " + std::to_string(SavedInt(_game, prefix + "weapon_club")) + ", sword " +
+               std::to_string(SavedInt(_game, prefix + "weapon_sword"));
+    }
+
+    /// While a raid runs the band stands guard and carries nothing, so what leaves the storages is the raiders'. A raid
+    /// costs the colony that plunder and the time its band stands guard.
+    void LookAtRaid() {
+        const EnemyContainer* enemies = Scenes::Root().FindInChildren<EnemyContainer>(true);
+        const bool running = enemies && enemies->CurrentRaid() >= 0;
+        const int gems = SavedInt(_game, Wallet::kGemsKey);
+        if (running && _raidSince < 0) {
+            _raidSince = _played;
+            _raid = {};
+            _stored = Stored();
+            _raidGems = gems;
+        }
+        if (_raidSince < 0) return;
+        const std::map<std::string, int> stored = Stored();
+        for (const auto& [key, amount] : stored) _raid.plunder += std::max(_stored[key] - amount, 0);
+        _stored = stored;
+        _raid.spells += std::max(_raidGems - gems, 0);
+        _raidGems = gems;
+        if (running) return;
+        _raid.held = _played - _raidSince;
+        Note("the raid held the band for " + Clock(_raid.held) + ", took " + std::to_string(_raid.plunder) +
+             " units from the storages and " + std::to_string(_raid.spells) + " gems in spells");
+        _raids.push_back(_raid);
+        _raidSince = -1;
+    }
+
+    std::map<std::string, int> Stored() const {
+        std::map<std::string, int> stored;
+        for (const auto& [key, value] : _game.Keys()) {
+            if (key.starts_with(ResourceStorage::kAmountKeyPrefix) && std::holds_alternative<int>(value)) {
+                stored[key] = std::get<int>(value);
+            }
+        }
+        return stored;
     }
 
     template <typename T>
@@ -169,17 +263,25 @@ private:
     }
 
     Playtest& _game;
+    bool _printing = false;
     double _played = 0;
     double _tutorialEnd = 0;
     double _portal = 0;
     double _territoryTop = 0;
     double _siteSince = -1;
+    bool _bossAlive = false;
+    int _bossFights = 0;
+    int _bossesBeaten = 0;
+    double _raidSince = -1;
+    RaidCost _raid;
+    int _raidGems = 0;
+    std::map<std::string, int> _stored;
+    std::vector<RaidCost> _raids;
     int _territory = 0;
     int _gems = 0;
     int _gemsEarned = 0;
     std::map<std::string, int> _levels;
     std::vector<Craft> _crafts;
-    std::vector<std::string> _lines;
 };
 
 /// The gems the golem and the cheapest hero cost, read from their shop cards.
@@ -194,18 +296,20 @@ int GolemAndAHero() {
 }
 
 // A new player who plays as the autoplayer does, buying every craft it can, takes eight to fifteen minutes over the
-// tutorial, and no craft on the way keeps the band busy for more than ten minutes from purchase to finish.
+// tutorial, and no craft on the way keeps the band busy for more than ten minutes from purchase to finish. Played to
+// the portal, the island takes two to four hours, every craft reaches its top level and the territory its tenth, the
+// raids take something, the bosses beat the band while its weapons are few and fall once they are not, and the gems
+// earned on the way buy the golem and a hero.
 TEST_F(WholeGame, TheTutorialTakesMinutesAndNoCraftTakesTooLong) {
-    Playtest& game = Game(20, LongForm() ? 11 : 3);
-    game.Start();
-    Timeline timeline{game};
     const bool toPortal = LongForm();
+    Playtest& game = Game(20, toPortal ? LongSeed() : 3);
+    game.Start();
+    Timeline timeline{game, toPortal};
     if (toPortal) {
         timeline.PlayUntil([&] { return !timeline.OnFirstMap(); }, kLongForm);
     } else {
         timeline.PlayUntil([] { return false; }, kShortForm);
     }
-    if (toPortal) timeline.Print();
 
     ASSERT_GT(timeline.TutorialEnd(), 0) << "the tutorial is not done after " << Clock(timeline.Played());
     EXPECT_GE(timeline.TutorialEnd(), 8 * kMinute);
@@ -223,6 +327,16 @@ TEST_F(WholeGame, TheTutorialTakesMinutesAndNoCraftTakesTooLong) {
     EXPECT_GT(timeline.TerritoryTop(), 0) << "territory level 10 before the portal";
     std::cout << "gems earned on the island: " << timeline.GemsEarned() << "\n";
     EXPECT_GE(timeline.GemsEarned(), GolemAndAHero()) << "the golem and a hero are bought with gems earned in play";
+    const CraftManager* table = Scenes::Root().FindInChildren<CraftManager>(true);
+    ASSERT_NE(table, nullptr);
+    for (const std::string& craft : timeline.Unfinished(*table)) ADD_FAILURE() << craft << " short of its top level";
+    ASSERT_FALSE(timeline.Raids().empty());
+    for (const Timeline::RaidCost& raid : timeline.Raids()) {
+        EXPECT_GT(raid.plunder + raid.spells, 0) << "a raid is paid for in plunder or in spells";
+    }
+    std::cout << "bosses beaten: " << timeline.BossesBeaten() << " of " << timeline.BossFights() << "\n";
+    EXPECT_GT(timeline.BossesBeaten(), 0) << "a colony that builds its weapons beats a boss";
+    EXPECT_LT(timeline.BossesBeaten(), timeline.BossFights()) << "a boss outlasts the band while its weapons are few";
 }
 
 }  // namespace

@@ -250,11 +250,7 @@ void Playtest::Autoplay(float seconds) {
         if (!hinted.empty() && !unreachable.contains(hinted)) {
             pick = hinted;
         } else if (!answer) {
-            for (const ShownTarget& target : ShownTargets()) {
-                if (!target.inWorld && Matches(target.name, "craft/*") && !unreachable.contains(target.name)) {
-                    pick = target.name;
-                }
-            }
+            pick = CraftOrOtherTab(pick, unreachable);
         }
         if (pick.empty()) {
             Frames(_options.fps / 2);
@@ -264,11 +260,27 @@ void Playtest::Autoplay(float seconds) {
             Tap(pick);
         } catch (const CommandError&) {
             // A block that no drag brings into view is left for the rest of this play.
-            if (!Matches(pick, "craft/*")) throw;
+            if (!Matches(pick, "craft/*") && !pick.starts_with("craft/tab_")) throw;
             unreachable.insert(pick);
         }
         Frames(_options.fps / 3);
     }
+}
+
+std::string Playtest::CraftOrOtherTab(const std::string& pick, const std::set<std::string>& unreachable) {
+    // The topmost craft of the list first: the list runs from the camp's first buildings and their upgrades on.
+    for (const ShownTarget& target : ShownTargets()) {
+        if (!target.inWorld && Matches(target.name, "craft/*") && !unreachable.contains(target.name)) {
+            _lookedAtOtherTab = false;
+            return target.name;
+        }
+    }
+    // With nothing to buy on this tab, the player looks at the other one once before closing the window.
+    if (pick == "hud/craft") _lookedAtOtherTab = false;
+    if (pick != "craft/close" || _lookedAtOtherTab) return pick;
+    _lookedAtOtherTab = true;
+    _craftTab = _craftTab == kCraftTabs[0] ? kCraftTabs[1] : kCraftTabs[0];
+    return std::string{_craftTab};
 }
 
 std::string Playtest::HintedTarget() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,9 @@ private:
     std::string Dispatch(const struct Command& command);
     /// The target a sensible player taps next among those shown; empty when none is worth a tap.
     std::string PickSensibly(const std::vector<std::string>& shown);
+    /// The topmost craft the window offers; when it offers none and the player was about to close it, the other tab
+    /// of the window, once; else `pick`.
+    std::string CraftOrOtherTab(const std::string& pick, const std::set<std::string>& unreachable);
     /// What a shown hint points at, when it can be tapped now or once its list is scrolled; empty otherwise.
     std::string HintedTarget() const;
 
@@ -126,4 +130,8 @@ private:
     bool _quit = false;
     PlaytestStats _lastShot;
     std::function<void()> _watch;
+    // The craft window's two tabs, the camp's and the wonders'; the one the autoplayer looked at last.
+    static constexpr std::string_view kCraftTabs[] = {"craft/tab_0", "craft/tab_1"};
+    std::string_view _craftTab = kCraftTabs[0];
+    bool _lookedAtOtherTab = false;
 };
