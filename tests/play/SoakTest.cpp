@@ -125,6 +125,8 @@ class Soak : public WholeGame, public testing::WithParamInterface<int> {};
 
 TEST_P(Soak, RandomTouchesNeverStickTheGameAndLocationChangesLeakNothing) {
     const float playSeconds = LongForm() ? 30 * 60 : 4 * 60;
+    // The tutorial alone takes a player some ten minutes, with the random touches between its steps more.
+    const float mostSeconds = std::max(4 * playSeconds, 45.f * 60);
     Playtest& game = Game(30, static_cast<std::uint64_t>(GetParam()));
     game.Start();
 
@@ -150,7 +152,7 @@ TEST_P(Soak, RandomTouchesNeverStickTheGameAndLocationChangesLeakNothing) {
 
     // Two arrivals on one map after a change of location are needed to compare them.
     for (int turn = 1; played < playSeconds || changes < 3; ++turn) {
-        ASSERT_LT(played, 4 * playSeconds) << "the play never got through the tutorial to leave three times";
+        ASSERT_LT(played, mostSeconds) << "the play never got through the tutorial to leave three times";
         game.Monkey(kMonkeyTurn);
         ASSERT_TRUE(game.Stats().errors.empty()) << testing::PrintToString(game.Stats().errors);
         seen = {};
