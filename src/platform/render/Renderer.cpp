@@ -215,9 +215,15 @@ RenderState& R() {
     return state;
 }
 
-std::map<std::pair<std::string, int>, Icon>& IconCache() {
-    static std::map<std::pair<std::string, int>, Icon> icons;
-    return icons;
+/// The icons asked for, each at one place for the interface to hold; `waiting` while one has no texture yet.
+struct IconStore {
+    std::map<std::pair<std::string, int>, Icon> icons;
+    bool waiting = false;
+};
+
+IconStore& IconCache() {
+    static IconStore store;
+    return store;
 }
 
 /// Makes the context, the programs and the shared buffers at the first drawing.
@@ -924,9 +930,18 @@ Environment Lerp(const Environment& a, const Environment& b, float t) {
 
 namespace Render {
 
+/// Gives each icon asked for since the last frame its texture, before the frame binds its own target.
+void MakeWaitingIcons() {
+    IconStore& store = IconCache();
+    if (!store.waiting) return;
+    store.waiting = false;
+    for (auto& [key, icon] : store.icons) Icons::Texture(icon);
+}
+
 void DrawFrame() {
     const auto start = std::chrono::steady_clock::now();
     if (!Ready()) return;
+    MakeWaitingIcons();
     Gpu& g = G();
     R().stats = {};
     const Vec2 size = PictureSize();
@@ -1010,8 +1025,9 @@ bool CanDraw() { return Ready(); }
 
 void LoseContext() {
     G() = Gpu{};
-    // Kept in place, for the interface may hold them; each is made again at its next asking.
-    for (auto& [key, icon] : IconCache()) icon = Icon{};
+    // Kept in place, for the interface holds them; each texture is made again at its next drawing.
+    for (auto& [key, icon] : IconCache().icons) icon.texture = 0;
+    IconCache().waiting = true;
 }
 
 void Clear() {
@@ -1059,12 +1075,20 @@ Color GetColor(const std::string& name) {
 namespace Icons {
 
 const Icon& Get(const std::string& modelName, int size) {
-    auto& icons = IconCache();
-    const ModelData& model = Models::Get(modelName);
-    Icon& icon = icons[{modelName, size}];
-    // Made at the first asking with graphics; pictures larger than any card are refused.
-    if (icon.texture || size <= 0 || size > 1024 || !Ready()) return icon;
-    icon.size = size;
+    Models::Get(modelName);  // throws for an unknown model, at the building of the interface
+    Icon& icon = IconCache().icons[{modelName, size}];
+    icon.model = modelName;
+    // Pictures larger than any card are refused.
+    icon.size = size > 0 && size <= 1024 ? size : 0;
+    if (!icon.texture && icon.size) IconCache().waiting = true;
+    return icon;
+}
+
+unsigned Texture(const Icon& asked) {
+    if (asked.texture || asked.size == 0 || !Ready()) return asked.texture;
+    Icon& icon = IconCache().icons.at({asked.model, asked.size});
+    const int size = icon.size;
+    const ModelData& model = Models::Get(icon.model);
     EnsureShadowMap(std::max(G().shadowSize, 1));  // before the icon's target is bound, for it binds its own
     GLuint fbo = 0, depth = 0;
     glGenTextures(1, &icon.texture);
@@ -1113,11 +1137,11 @@ const Icon& Get(const std::string& modelName, int size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(1, &depth);
     glDeleteFramebuffers(1, &fbo);
-    return icon;
+    return icon.texture;
 }
 
 std::vector<std::uint8_t> Pixels(const Icon& icon) {
-    if (!icon.texture || !Ready()) return {};
+    if (!Texture(icon)) return {};
     GLuint fbo = 0;
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);

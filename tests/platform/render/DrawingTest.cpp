@@ -248,7 +248,7 @@ TEST_F(Drawing, TheInterfaceIsDrawnOverEachFrame) {
 
 TEST_F(Drawing, IconsAreMadeOnceFromModels) {
     const Icon& icon = Icons::Get("crystal", 64);
-    EXPECT_NE(icon.texture, 0u);
+    EXPECT_NE(Icons::Texture(icon), 0u);
     EXPECT_EQ(icon.size, 64);
     // The model fills the middle and leaves the corners clear, for a card to show through.
     const std::vector<std::uint8_t> pixels = Icons::Pixels(icon);
@@ -258,6 +258,6 @@ TEST_F(Drawing, IconsAreMadeOnceFromModels) {
     EXPECT_EQ(alpha(63, 63), 0);
     EXPECT_EQ(alpha(32, 32), 255);
     EXPECT_EQ(&Icons::Get("crystal", 64), &icon);
-    EXPECT_NE(Icons::Get("crystal", 32).texture, icon.texture);
+    EXPECT_NE(Icons::Texture(Icons::Get("crystal", 32)), icon.texture);
     EXPECT_THROW(Icons::Get("no_such_model", 64), StartError);
 }
