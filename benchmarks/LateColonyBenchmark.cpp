@@ -41,6 +41,7 @@ void CountTheDrawing(benchmark::State& state) {
     state.counters["effectDraws"] = drawn.effectDrawCalls;
     state.counters["interfaceDraws"] = UiRenderer::LastDrawCalls();
     state.counters["triangles"] = drawn.triangles;
+    state.counters["shadowTriangles"] = drawn.shadowTriangles;
 }
 
 /// A frame of the late colony with no drawing. `realTimes` is how many times faster than real time at 60 frames a

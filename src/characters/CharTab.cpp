@@ -48,6 +48,7 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 void SetEmoji(const Ref<Image>& image, const std::string& emoji) {
     if (Image* target = image) {
         target->_texture = 0;
+        target->_icon = nullptr;
         target->_emoji = emoji;
     }
 }

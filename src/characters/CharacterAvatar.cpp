@@ -6,8 +6,6 @@
 
 void ShowAvatar(Image& image, const Character& character) {
     if (character.Avatar.empty()) return;
-    const Icon& icon = Icons::Get(character.Avatar, kAvatarPixels);
     image._emoji.clear();
-    image._texture = icon.texture;
-    image._textureSize = Vec2{static_cast<float>(icon.size)};
+    image._icon = &Icons::Get(character.Avatar, kAvatarPixels);
 }

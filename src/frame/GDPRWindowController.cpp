@@ -30,9 +30,7 @@ void GDPRWindowController::Initialize(std::function<void()> onAccept, const std:
                                       bool goesOverflow, bool isThai, const std::string& companyName,
                                       const std::string& companyLogo, const std::string& iso) {
     if (Image* logo = _logo; logo && !companyLogo.empty()) {
-        const Icon& icon = Icons::Get(companyLogo, 128);
-        logo->_texture = icon.texture;
-        logo->_textureSize = Vec2{static_cast<float>(icon.size)};
+        logo->_icon = &Icons::Get(companyLogo, 128);
     }
     std::string header = headerText, terms = termsButton, privacy = privacyButton, acceptText = accept;
     if (isHindi) {

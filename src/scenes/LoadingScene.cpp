@@ -144,8 +144,7 @@ ComicsPage& BuildPage(SceneObject& comics, const Data& page, int number) {
         thing.AllowOnly({"model", "at", "size"});
         const float size = thing["size"].Float();
         SceneObject& object = Element(scene, thing["model"].String(), {0, 0}, thing["at"].Vector2(), Vec2{size});
-        const Icon& icon = Icons::Get(thing["model"].String(), kIconPixels);
-        object.Add<Image>(icon.texture, Vec2{static_cast<float>(icon.size)});
+        object.Add<Image>(Icons::Get(thing["model"].String(), kIconPixels));
     }
     if (const Data* mist = page.Find("mist")) {
         const Color colour = mist->At(0).Colour().WithAlpha(mist->At(1).Float());
@@ -193,8 +192,7 @@ void AssembleLoadingScene(SceneAssembly& assembly, const Data& loading) {
     SceneObject& background = Filled(canvas, "background");
     background.Add<Panel>(Gradient(loading["sky"].At(0).Colour(), loading["sky"].At(1).Colour(), 0));
     SceneObject& logo = Element(canvas, "logo", Vec2{0.5f}, Vec2{0, 120}, {220, 220});
-    const Icon& crystal = Icons::Get("crystal", kIconPixels);
-    logo.Add<Image>(crystal.texture, Vec2{static_cast<float>(crystal.size)});
+    logo.Add<Image>(Icons::Get("crystal", kIconPixels));
     Label(Element(canvas, "title", Vec2{0.5f}, Vec2{0, -40}, {480, 80}), "Quillmere", 56);
     SceneObject& bar = Element(canvas, "progress", Vec2{0.5f, 0}, Vec2{0, 110}, {360, 26});
     Slider& slider = bar.Add<Slider>(Skins::kGreen, 0.f);

@@ -302,8 +302,7 @@ void PutPicture(SceneObject& card, int id) {
     sky.outline = 2;
     sky.outlineColor = Color::Hex(0xD9944A);
     disc.Add<Panel>(sky);
-    const Icon& icon = Icons::Get(PetModel(id), kCardPicturePixels);
-    Filled(disc, "model", 6).Add<Image>(icon.texture, Vec2{static_cast<float>(icon.size)});
+    Filled(disc, "model", 6).Add<Image>(Icons::Get(PetModel(id), kCardPicturePixels));
 }
 
 void PutFeeding(SceneObject& card, PetViewShop& view, int id) {

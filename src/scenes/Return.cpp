@@ -64,8 +64,7 @@ void PutPicture(SceneObject& column, const std::string& model, const Data& at) {
     sky.outline = 2;
     sky.outlineColor = kCardLine;
     frame.Add<Panel>(sky)._catchesTouches = false;
-    const Icon& icon = Icons::Get(model, kIconPixels);
-    Filled(frame, "icon", 4).Add<Image>(icon.texture, Vec2{static_cast<float>(icon.size)});
+    Filled(frame, "icon", 4).Add<Image>(Icons::Get(model, kIconPixels));
 }
 
 /// A white column of the screen: its picture, its title, a line for each resource it pays, hidden until filled.

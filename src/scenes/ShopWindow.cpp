@@ -63,8 +63,7 @@ void Picture(SceneObject& card, const std::string& model, const std::string& emo
     frame.Add<Panel>(sky)._catchesTouches = false;
     SceneObject& picture = Filled(frame, "icon", 4);
     if (!model.empty()) {
-        const Icon& icon = Icons::Get(model, kIconPixels);
-        picture.Add<Image>(icon.texture, Vec2{static_cast<float>(icon.size)});
+        picture.Add<Image>(Icons::Get(model, kIconPixels));
     } else {
         picture.Add<Image>(emoji, 2.f);
     }

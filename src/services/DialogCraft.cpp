@@ -87,9 +87,7 @@ void DialogCraft::Reveal(int id, const DialogCraftView* view) {
     if (Text* header = _header) header->SetText(Localization::Get(Format("Tutor/Advice_header_{0}", id)));
     if (Typewriter* writer = _textPlayer) writer->Play(Localization::Get(Format("Tutor/Advice_text_{0}", id)));
     if (Image* image = _image; image && view && !view->picture.empty()) {
-        const Icon& icon = Icons::Get(view->picture, kPicturePixels);
-        image->_texture = icon.texture;
-        image->_textureSize = Vec2{static_cast<float>(icon.size)};
+        image->_icon = &Icons::Get(view->picture, kPicturePixels);
     }
     Time::SetScale(0);
 }

@@ -5,10 +5,13 @@
 
 #include "frame/ComicsAnimation.h"
 #include "platform/host/Device.h"
+#include "platform/host/Window.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Icons.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Ui.h"
 #include "scenes/GameScenes.h"
 #include "support/EngineTest.h"
@@ -21,6 +24,9 @@ class LoadingPictures : public EngineTest {
 protected:
     void SetUp() override {
         if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
+        Prepare();
+    }
+    void Prepare() {
         Screen::Set({540, 1080}, {Vec2{0}, Vec2{540, 1080}});
         Render::SetOverlay([] { Ui::Draw(); });
         GameScenes::RegisterAll();
@@ -67,6 +73,28 @@ TEST_F(LoadingPictures, TheComicPages) {
         EXPECT_GT(frame[0], 150) << "the wooden frame of page " << page;
         Tap("comics/next");
     }
+}
+
+/// The loading scene before anything is drawn: its logo and the consent window's are icons of a model.
+class LoadingIcons : public LoadingPictures {
+protected:
+    void SetUp() override { Prepare(); }
+};
+
+TEST_F(LoadingIcons, AreMadeAtTheFirstFrameDrawnAndNoSooner) {
+    Start("en");
+    EXPECT_FALSE(Window::HasContext()) << "an interface with icons, built and run, needs no graphics context";
+    std::vector<const Icon*> icons;
+    for (const Image* image : Scenes::Root().FindAllInChildren<Image>()) {
+        if (image->_icon) icons.push_back(image->_icon);
+    }
+    ASSERT_GE(icons.size(), 2u);
+    if (!Render::CanDraw()) GTEST_SKIP() << "no graphics context can be made here";
+    // The consent window's logo shows the crystal, not the page beside it at the same height.
+    const std::array<int, 3> crystal = Picture("loading_logo.png", 265, 290);
+    const std::array<int, 3> page = Picture("loading_logo.png", 60, 290);
+    for (const Icon* icon : icons) EXPECT_NE(icon->texture, 0u) << icon->model;
+    EXPECT_NE(crystal, page);
 }
 
 }  // namespace

@@ -4,18 +4,23 @@
 #include <string>
 #include <vector>
 
-/// A picture of a model for the interface: a graphics texture of `size` by `size` pixels, RGBA, premultiplied,
-/// rows from the bottom.
+/// A picture of a model for the interface, `size` by `size` pixels. It is taken by reference and its graphics texture
+/// (RGBA, premultiplied, rows from the bottom) is made when it is first drawn, so building an interface full of icons
+/// needs no graphics context.
 struct Icon {
-    unsigned texture = 0;
+    std::string model;
     int size = 0;
+    unsigned texture = 0;  // 0 until made
 };
 
 namespace Icons {
 
-/// Made once for each model and size, from three quarters above, and kept at the same place. An unknown model throws a
-/// `StartError`; without graphics the texture is 0, and after the graphics context was lost it is 0 until asked again.
+/// One for each model and size, kept at the same place. An unknown model throws a `StartError`; a size that no card
+/// shows (not in 1..1024) gives an icon of size 0 that draws nothing.
 const Icon& Get(const std::string& modelName, int size);
+/// The icon's texture, made from three quarters above at its first asking with graphics; 0 without graphics, and
+/// made again after the graphics context was lost.
+unsigned Texture(const Icon& icon);
 /// The icon's pixels, RGBA, rows from the bottom; none without graphics.
 std::vector<std::uint8_t> Pixels(const Icon& icon);
 

@@ -30,6 +30,7 @@ Environment Lerp(const Environment& from, const Environment& to, float share);
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    int shadowTriangles = 0;  // of them, into the shadow map
     // The draw calls by pass: into the shadow map, of the lit models (water too), of their outlines, of the effects.
     int shadowDrawCalls = 0;
     int modelDrawCalls = 0;

@@ -138,6 +138,7 @@ struct DrawItem {
     GpuMesh* mesh = nullptr;
     int instanceFirst = 0;
     int instanceCount = 1;
+    int shadowCount = 1;  // the first instances, whose shadows can be seen
     float mist = 1;
     bool castsShadow = true;
     bool water = false;
@@ -215,9 +216,15 @@ RenderState& R() {
     return state;
 }
 
-std::map<std::pair<std::string, int>, Icon>& IconCache() {
-    static std::map<std::pair<std::string, int>, Icon> icons;
-    return icons;
+/// The icons asked for, each at one place for the interface to hold; `waiting` while one has no texture yet.
+struct IconStore {
+    std::map<std::pair<std::string, int>, Icon> icons;
+    bool waiting = false;
+};
+
+IconStore& IconCache() {
+    static IconStore store;
+    return store;
 }
 
 /// Makes the context, the programs and the shared buffers at the first drawing.
@@ -462,6 +469,7 @@ void CountDraw(int vertices, int instances) {
     ++R().stats.drawCalls;
     ++(R().stats.*R().pass);
     R().stats.triangles += vertices / 3 * instances;
+    if (R().pass == &RenderStats::shadowDrawCalls) R().stats.shadowTriangles += vertices / 3 * instances;
 }
 
 void BindInstances(int first) {
@@ -491,19 +499,75 @@ void DrawMesh(const GpuMesh& mesh, const DrawItem& item, int vertices = -1) {
     CountDraw(count, item.instanceCount);
 }
 
-void CollectModels(FrameData& frame, const Frustum& frustum) {
+struct Zone {
+    Vec3 centre;
+    float radius;
+};
+
+std::vector<Zone> Zones() {
+    std::vector<Zone> zones;
+    const auto& globals = R().globals;
+    for (int i = 0; i < kZones; ++i) {
+        const std::string index = std::to_string(i);
+        const auto position = globals.find("_Pos" + index);
+        const auto distance = globals.find("_VisDist" + index);
+        if (position == globals.end() && distance == globals.end()) continue;
+        const Vec3 centre = position != globals.end() ? Vec3(position->second) : Vec3(0);
+        const float radius = distance != globals.end() ? distance->second.x : 0;
+        zones.push_back({centre, std::max(0.f, radius * R().settings.zoneRadiusPerDistance)});
+    }
+    return zones;
+}
+
+float DistanceOutside(Vec3 point, const std::vector<Zone>& zones) {
+    float nearest = 1e9f;
+    for (const Zone& zone : zones) nearest = std::min(nearest, Distance(Flat(point), Flat(zone.centre)) - zone.radius);
+    return nearest;
+}
+
+/// Metres beyond every zone's edge past which a shadow is lost under the mist and fog, and is not drawn.
+constexpr float kShadowUnderMist = 10;
+
+/// The sun's view of the ground about where the camera looks, wide enough for the whole picture.
+Mat4 LightViewProjection(const FrameData& frame) {
+    const auto focus = CameraMath::OnPlane({frame.view.position, frame.view.Forward()});
+    const Vec3 centre = focus ? *focus : frame.view.position + frame.view.Forward() * 60.f;
+    const float reach =
+        std::max(12.f, Distance(frame.view.position, centre) * std::tan(Radians(frame.view.fieldOfView) * 0.5f) * 1.5f);
+    const Vec3 up = std::abs(frame.sunDirection.y) > 0.99f ? kForward : kUp;
+    const Mat4 lightView = glm::lookAtLH(centre + frame.sunDirection * 60.f, centre, up);
+    return glm::orthoLH_NO(-reach, reach, -reach, reach, 1.f, 120.f) * lightView;
+}
+
+/// Whether a sphere's shadow can be seen: it lies in the sun's view and not deep in the mist.
+struct ShadowSight {
+    Frustum light;
+    const std::vector<Zone>& zones;
+
+    bool Sees(Vec3 centre, float radius) const {
+        if (!light.ContainsSphere(centre, radius)) return false;
+        return zones.empty() || DistanceOutside(centre, zones) - radius < kShadowUnderMist;
+    }
+};
+
+void CollectModels(FrameData& frame, const Frustum& frustum, const ShadowSight& shadows) {
     Gpu& g = G();
     BuildStaticCells();
     frame.instances.push_back(Mat4(1));  // the static cells are in world space
     frame.jointBases.push_back(-1);
     for (auto& [key, cell] : g.cells) {
         if (!frustum.ContainsSphere(cell.centre, cell.radius)) continue;
-        frame.items.push_back({&cell.mesh, 0, 1, 1, true, false});
+        const int shadowCount = shadows.Sees(cell.centre, cell.radius) ? 1 : 0;
+        frame.items.push_back({&cell.mesh, 0, 1, shadowCount, 1, true, false});
     }
-    // The same mesh with the same mist is drawn in one go, posed or not.
+    // The same mesh with the same mist is drawn in one go, posed or not; those whose shadows are seen come first.
     struct Group {
-        std::vector<Mat4> matrices;
-        std::vector<float> jointBases;
+        std::vector<Mat4> matrices, unseenShadowMatrices;
+        std::vector<float> jointBases, unseenShadowJointBases;
+        void Add(const Mat4& world, float jointBase, bool shadowSeen) {
+            (shadowSeen ? matrices : unseenShadowMatrices).push_back(world);
+            (shadowSeen ? jointBases : unseenShadowJointBases).push_back(jointBase);
+        }
     };
     std::map<std::tuple<const Mesh*, float, bool, bool>, Group> groups;
     std::vector<PartPose> poses;
@@ -515,12 +579,12 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         if (mesh.vertices.empty()) continue;
         const Mat4 world = WorldMatrix(object);
         const Vec3 centre = Vec3(world * Vec4(mesh.Centre(), 1));
-        if (!frustum.ContainsSphere(centre, mesh.Radius() * LargestScale(object) + 0.5f)) continue;
+        const float radius = mesh.Radius() * LargestScale(object) + 0.5f;
+        if (!frustum.ContainsSphere(centre, radius)) continue;
+        const bool shadowSeen = shadows.Sees(centre, radius);
         PoseSource* source = object.Find<PoseSource>();
         if (!source) {
-            Group& group = groups[{&mesh, renderer->_mist, renderer->_castsShadow, false}];
-            group.matrices.push_back(world);
-            group.jointBases.push_back(-1);
+            groups[{&mesh, renderer->_mist, renderer->_castsShadow, false}].Add(world, -1, shadowSeen);
             continue;
         }
         const ModelData& model = renderer->Model();
@@ -530,9 +594,8 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         }
         // A fault in the game's pose is reported, and the model keeps the pose it has so far.
         Errors::Guard([&] { source->EvaluatePose(model, poses); });
-        Group& group = groups[{&mesh, renderer->_mist, renderer->_castsShadow, true}];
-        group.matrices.push_back(world);
-        group.jointBases.push_back(static_cast<float>(frame.joints.size()));
+        groups[{&mesh, renderer->_mist, renderer->_castsShadow, true}].Add(
+            world, static_cast<float>(frame.joints.size()), shadowSeen);
         Meshes::JointMatrices(model, poses, joints);
         frame.joints.insert(frame.joints.end(), joints.begin(), joints.end());
     }
@@ -542,11 +605,16 @@ void CollectModels(FrameData& frame, const Frustum& frustum) {
         DrawItem item;
         item.mesh = posed ? &buffers.jointed : &buffers.baked;
         item.instanceFirst = static_cast<int>(frame.instances.size());
-        item.instanceCount = static_cast<int>(group.matrices.size());
+        item.shadowCount = static_cast<int>(group.matrices.size());
+        item.instanceCount = item.shadowCount + static_cast<int>(group.unseenShadowMatrices.size());
         item.mist = mist;
         item.castsShadow = castsShadow;
         frame.instances.insert(frame.instances.end(), group.matrices.begin(), group.matrices.end());
+        frame.instances.insert(frame.instances.end(), group.unseenShadowMatrices.begin(),
+                               group.unseenShadowMatrices.end());
         frame.jointBases.insert(frame.jointBases.end(), group.jointBases.begin(), group.jointBases.end());
+        frame.jointBases.insert(frame.jointBases.end(), group.unseenShadowJointBases.begin(),
+                                group.unseenShadowJointBases.end());
         frame.items.push_back(item);
     }
 }
@@ -577,26 +645,6 @@ void CollectWater(FrameData& frame) {
     }
 }
 
-struct Zone {
-    Vec3 centre;
-    float radius;
-};
-
-std::vector<Zone> Zones() {
-    std::vector<Zone> zones;
-    const auto& globals = R().globals;
-    for (int i = 0; i < kZones; ++i) {
-        const std::string index = std::to_string(i);
-        const auto position = globals.find("_Pos" + index);
-        const auto distance = globals.find("_VisDist" + index);
-        if (position == globals.end() && distance == globals.end()) continue;
-        const Vec3 centre = position != globals.end() ? Vec3(position->second) : Vec3(0);
-        const float radius = distance != globals.end() ? distance->second.x : 0;
-        zones.push_back({centre, std::max(0.f, radius * R().settings.zoneRadiusPerDistance)});
-    }
-    return zones;
-}
-
 void Quad(FrameData& frame, Vec3 centre, Vec3 right, Vec3 up, Vec4 colour, float shape) {
     static constexpr std::array<Vec2, 6> corners = {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1),
                                                     Vec2(-1, -1), Vec2(1, 1),  Vec2(-1, 1)};
@@ -610,12 +658,6 @@ float Scatter(int index, int salt) {
     h *= 2246822519u;
     h ^= h >> 13;
     return static_cast<float>(h & 0xFFFFFF) / 16777216.f;
-}
-
-float DistanceOutside(Vec3 point, const std::vector<Zone>& zones) {
-    float nearest = 1e9f;
-    for (const Zone& zone : zones) nearest = std::min(nearest, Distance(Flat(point), Flat(zone.centre)) - zone.radius);
-    return nearest;
 }
 
 /// Soft puffs over the mist, on a jittered grid of the world about where the camera looks, and by day sparks that
@@ -796,13 +838,6 @@ void ShadowPass(FrameData& frame) {
     Gpu& g = G();
     const int size = R().settings.shadowMapSize;
     EnsureShadowMap(size > 0 ? size : 1);
-    const auto focus = CameraMath::OnPlane({frame.view.position, frame.view.Forward()});
-    const Vec3 centre = focus ? *focus : frame.view.position + frame.view.Forward() * 60.f;
-    const float reach =
-        std::max(12.f, Distance(frame.view.position, centre) * std::tan(Radians(frame.view.fieldOfView) * 0.5f) * 1.5f);
-    const Vec3 up = std::abs(frame.sunDirection.y) > 0.99f ? kForward : kUp;
-    const Mat4 lightView = glm::lookAtLH(centre + frame.sunDirection * 60.f, centre, up);
-    frame.lightViewProjection = glm::orthoLH_NO(-reach, reach, -reach, reach, 1.f, 120.f) * lightView;
     glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
     glViewport(0, 0, std::max(size, 1), std::max(size, 1));
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -812,7 +847,10 @@ void ShadowPass(FrameData& frame) {
     glUniform1i(g.shadow["uJoints"], 1);
     glUniformMatrix4fv(g.shadow["uViewProjection"], 1, GL_FALSE, glm::value_ptr(frame.lightViewProjection));
     for (const DrawItem& item : frame.items) {
-        if (item.castsShadow && !item.water) DrawMesh(*item.mesh, item, item.mesh->solid);
+        if (!item.castsShadow || item.water || item.shadowCount == 0) continue;
+        DrawItem casting = item;
+        casting.instanceCount = item.shadowCount;
+        DrawMesh(*item.mesh, casting, item.mesh->solid);
     }
 }
 
@@ -864,7 +902,8 @@ void DrawWorld(const CameraView& view, Vec2 size, float nearClip, float farClip,
     SunOf(frame);
     const Frustum frustum = Frustum::Of(frame.viewProjection);
     const std::vector<Zone> zones = Zones();
-    CollectModels(frame, frustum);
+    frame.lightViewProjection = LightViewProjection(frame);
+    CollectModels(frame, frustum, ShadowSight{Frustum::Of(frame.lightViewProjection), zones});
     CollectWater(frame);
     if (effects) CollectEffects(frame, zones);
     UploadInstances(frame);
@@ -924,9 +963,18 @@ Environment Lerp(const Environment& a, const Environment& b, float t) {
 
 namespace Render {
 
+/// Gives each icon asked for since the last frame its texture, before the frame binds its own target.
+void MakeWaitingIcons() {
+    IconStore& store = IconCache();
+    if (!store.waiting) return;
+    store.waiting = false;
+    for (auto& [key, icon] : store.icons) Icons::Texture(icon);
+}
+
 void DrawFrame() {
     const auto start = std::chrono::steady_clock::now();
     if (!Ready()) return;
+    MakeWaitingIcons();
     Gpu& g = G();
     R().stats = {};
     const Vec2 size = PictureSize();
@@ -1010,8 +1058,9 @@ bool CanDraw() { return Ready(); }
 
 void LoseContext() {
     G() = Gpu{};
-    // Kept in place, for the interface may hold them; each is made again at its next asking.
-    for (auto& [key, icon] : IconCache()) icon = Icon{};
+    // Kept in place, for the interface holds them; each texture is made again at its next drawing.
+    for (auto& [key, icon] : IconCache().icons) icon.texture = 0;
+    IconCache().waiting = true;
 }
 
 void Clear() {
@@ -1059,12 +1108,20 @@ Color GetColor(const std::string& name) {
 namespace Icons {
 
 const Icon& Get(const std::string& modelName, int size) {
-    auto& icons = IconCache();
-    const ModelData& model = Models::Get(modelName);
-    Icon& icon = icons[{modelName, size}];
-    // Made at the first asking with graphics; pictures larger than any card are refused.
-    if (icon.texture || size <= 0 || size > 1024 || !Ready()) return icon;
-    icon.size = size;
+    Models::Get(modelName);  // throws for an unknown model, at the building of the interface
+    Icon& icon = IconCache().icons[{modelName, size}];
+    icon.model = modelName;
+    // Pictures larger than any card are refused.
+    icon.size = size > 0 && size <= 1024 ? size : 0;
+    if (!icon.texture && icon.size) IconCache().waiting = true;
+    return icon;
+}
+
+unsigned Texture(const Icon& asked) {
+    if (asked.texture || asked.size == 0 || !Ready()) return asked.texture;
+    Icon& icon = IconCache().icons.at({asked.model, asked.size});
+    const int size = icon.size;
+    const ModelData& model = Models::Get(icon.model);
     EnsureShadowMap(std::max(G().shadowSize, 1));  // before the icon's target is bound, for it binds its own
     GLuint fbo = 0, depth = 0;
     glGenTextures(1, &icon.texture);
@@ -1101,7 +1158,7 @@ const Icon& Get(const std::string& modelName, int size) {
     frame.instances.push_back(Mat4(1));
     frame.jointBases.push_back(-1);
     MeshBuffers& buffers = BuffersOf(mesh);
-    frame.items.push_back({&buffers.baked, 0, 1, 0, false, false});
+    frame.items.push_back({&buffers.baked, 0, 1, 0, 0, false, false});
     UploadInstances(frame);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -1113,11 +1170,11 @@ const Icon& Get(const std::string& modelName, int size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(1, &depth);
     glDeleteFramebuffers(1, &fbo);
-    return icon;
+    return icon.texture;
 }
 
 std::vector<std::uint8_t> Pixels(const Icon& icon) {
-    if (!icon.texture || !Ready()) return {};
+    if (!Texture(icon)) return {};
     GLuint fbo = 0;
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);

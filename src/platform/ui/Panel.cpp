@@ -1,5 +1,6 @@
 #include "platform/ui/Panel.h"
 
+#include "platform/render/Icons.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextLayout.h"
@@ -117,11 +118,13 @@ void Panel::Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) {
 void Image::Draw(UiDrawList& list, const UiRect& rect, const ViewState& view) {
     const Rect box = rect.ScreenRect();
     const Color tint = Shaded(_tint, view);
-    if (_texture) {
-        const Vec2 source = _textureSize * _uv.Size();
+    const unsigned texture = _icon ? _icon->texture : _texture;
+    if (texture) {
+        const Vec2 textureSize = _icon ? Vec2{static_cast<float>(_icon->size)} : _textureSize;
+        const Vec2 source = textureSize * _uv.Size();
         const float fit = std::min(box.Size().x / std::max(source.x, 1e-3f), box.Size().y / std::max(source.y, 1e-3f));
         const Vec2 half = source * fit * 0.5f;
-        list.Picture({box.Centre() - half, box.Centre() + half}, _uv, _texture, tint, _grey);
+        list.Picture({box.Centre() - half, box.Centre() + half}, _uv, texture, tint, _grey);
         return;
     }
     if (_emoji.empty()) return;

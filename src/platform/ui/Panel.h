@@ -7,6 +7,8 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Widget.h"
 
+struct Icon;
+
 /// The three colours of a glossy button: the top and bottom of its face, and its lip.
 struct Skin {
     Color top, bottom, lip;
@@ -74,11 +76,14 @@ public:
     explicit Image(std::string emoji, float outline = 1.5f) : _emoji(std::move(emoji)), _outline(outline) {}
     Image(unsigned texture, Vec2 textureSize, Rect uv = {Vec2{0}, Vec2{1}})
         : _texture(texture), _textureSize(textureSize), _uv(uv) {}
+    explicit Image(const Icon& icon) : _icon(&icon) {}
 
     std::string _emoji;
     float _outline = 1.5f;  // units
     unsigned _texture = 0;  // an OpenGL texture name, premultiplied RGBA
     Vec2 _textureSize{1};
+    /// A model's picture, drawn in place of the texture; its own texture is made at the first frame drawn.
+    const Icon* _icon = nullptr;
     Rect _uv{Vec2{0}, Vec2{1}};
     Color _tint{1, 1, 1, 1};
     /// 0 in colour, 1 in grey: a locked card.

@@ -248,7 +248,7 @@ TEST_F(Drawing, TheInterfaceIsDrawnOverEachFrame) {
 
 TEST_F(Drawing, IconsAreMadeOnceFromModels) {
     const Icon& icon = Icons::Get("crystal", 64);
-    EXPECT_NE(icon.texture, 0u);
+    EXPECT_NE(Icons::Texture(icon), 0u);
     EXPECT_EQ(icon.size, 64);
     // The model fills the middle and leaves the corners clear, for a card to show through.
     const std::vector<std::uint8_t> pixels = Icons::Pixels(icon);
@@ -258,6 +258,29 @@ TEST_F(Drawing, IconsAreMadeOnceFromModels) {
     EXPECT_EQ(alpha(63, 63), 0);
     EXPECT_EQ(alpha(32, 32), 255);
     EXPECT_EQ(&Icons::Get("crystal", 64), &icon);
-    EXPECT_NE(Icons::Get("crystal", 32).texture, icon.texture);
+    EXPECT_NE(Icons::Texture(Icons::Get("crystal", 32)), icon.texture);
     EXPECT_THROW(Icons::Get("no_such_model", 64), StartError);
+}
+
+TEST_F(Drawing, ShadowsDeepInTheMistAreLeftOutButNotTheirModels) {
+    Render::Settings().shadowMapSize = 256;
+    ShaderGlobals::SetVector("_Pos0", Vec4(0));
+    ShaderGlobals::SetFloat("_VisDist0", 1);
+    for (const bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic ? "static" : "moving");
+        Put("pine", {0, 0, 0}, isStatic);
+        const RenderStats near = Draw();
+        EXPECT_GT(near.shadowTriangles, 0);
+        // Fifteen metres beyond the zone's edge, and in another square of the static scenery.
+        Put("pine", {0, 0, 16}, isStatic);
+        const RenderStats deep = Draw();
+        EXPECT_EQ(deep.triangles - near.triangles, PineTriangles()) << "the model is drawn under the mist";
+        EXPECT_EQ(deep.shadowTriangles, near.shadowTriangles) << "but not its shadow";
+        Put("pine", {0, 0, 5}, isStatic);
+        EXPECT_GT(Draw().shadowTriangles, near.shadowTriangles) << "a shadow a few metres into the mist is seen";
+        for (const auto& child : Root().Children()) {
+            if (child->Name() == "pine") child->Destroy();
+        }
+        Step();
+    }
 }

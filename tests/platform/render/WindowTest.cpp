@@ -20,15 +20,15 @@ TEST_F(WindowOffscreen, OpensTellsItsSizeAndDrawsAgainAfterClosing) {
     EXPECT_FALSE(Window::HasDisplay());
     EXPECT_EQ(Screen::Size(), Vec2(300, 600));
     const Icon& icon = Icons::Get("rock", 32);
-    EXPECT_NE(icon.texture, 0u);
+    EXPECT_NE(Icons::Texture(icon), 0u);
     Window::Close();
     EXPECT_FALSE(Window::HasContext());
     EXPECT_EQ(icon.texture, 0u) << "the texture went with its context";
     // Everything made in the old context is made again in the next one.
     EXPECT_TRUE(Render::CanDraw());
     EXPECT_EQ(&Icons::Get("rock", 32), &icon);
-    EXPECT_NE(icon.texture, 0u);
     Render::DrawFrame();
+    EXPECT_NE(icon.texture, 0u) << "made again at the next frame drawn";
     EXPECT_EQ(Render::ReadPixels().size(), 300u * 600u * 4u);
     Window::Close();
 }
