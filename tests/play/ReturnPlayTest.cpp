@@ -176,7 +176,7 @@ TEST_F(WholeGame, TheFirstStartCallsThePlayerBackEightTimesAndOnlyOnce) {
         EXPECT_FALSE(scheduled[i].title.empty());
         EXPECT_EQ(scheduled[i].smallIcon, "small_icon");
     }
-    EXPECT_EQ(scheduled[0].title, "The storages are filling up");
+    EXPECT_EQ(scheduled[0].title, "Your storage is filling up");
     EXPECT_EQ(scheduled[0].largeIcon, "icon_res");
     EXPECT_EQ(scheduled[2].data, R"({"title": "Notification 3", "data": "200"})");
     EXPECT_EQ(SavedInt(game, "NOTIFICATIONSENDED"), 1);
