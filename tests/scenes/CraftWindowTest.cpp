@@ -163,7 +163,7 @@ TEST_F(CraftWindowTest, EveryLockShowsForItsReasonWithItsText) {
     };
     const std::vector<Case> cases = {
         {"a new game opens only the workbench", {}, 0, "buy ", ""},
-        {"the axe waits for the workbench", {}, 1, "before ", "First build Workbench"},
+        {"the axe waits for the workbench", {}, 1, "before ", "Requires Workbench"},
         {"a craft at its top level shows only the plate", {{"craft_lvl_2", 1}}, 2, "max ", ""},
         {"before the first tower no dependency holds", {{"craft_lvl_0", 1}, {"craft_lvl_1", 1}}, 1, "buy ", ""},
         {"after it the axe's second level needs the workbench at 2",
@@ -178,14 +178,10 @@ TEST_F(CraftWindowTest, EveryLockShowsForItsReasonWithItsText) {
          {{"craft_lvl_2", 1}, {"craft_lvl_4", 1}},
          6,
          "before ",
-         "First build Hill Tower"},
+         "Requires Hill Tower"},
         {"a station waits for its day", {{"craft_lvl_2", 1}, {"DaysCounter", 3}}, 8, "buy day ", "Need 4 Day"},
         {"and opens on it", {{"craft_lvl_2", 1}, {"DaysCounter", 4}}, 8, "buy ", ""},
-        {"a station waits for the pickaxe even after its day",
-         {{"DaysCounter", 9}},
-         8,
-         "before ",
-         "First build Pickaxe"},
+        {"a station waits for the pickaxe even after its day", {{"DaysCounter", 9}}, 8, "before ", "Requires Pickaxe"},
     };
     for (const Case& c : cases) {
         Prefs::DeleteAll();
