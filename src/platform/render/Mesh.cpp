@@ -461,6 +461,16 @@ void AddHull(const std::vector<MeshVertex>& vertices, std::size_t first, float w
 void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& transform, int hostPart, Mesh& mesh,
               int depth);
 
+/// Flags the land's triangles from `first` on. Its flat top faces straight up, with nothing of the land above it.
+void MarkGround(std::vector<MeshVertex>& vertices, std::size_t first) {
+    for (std::size_t i = first; i + 2 < vertices.size(); i += 3) {
+        const bool top = vertices[i].normal.y > 0.999f;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            vertices[k].flags = static_cast<float>(kVertexGround | (top ? kVertexShadowless : 0));
+        }
+    }
+}
+
 void AddPart(const ModelData& model, std::size_t index, const Recolour& recolour, const Mat4& transform, int hostPart,
              Mesh& mesh, int depth) {
     ModelPart part = model.parts[index];
@@ -489,9 +499,7 @@ void AddPart(const ModelData& model, std::size_t index, const Recolour& recolour
     ShapeWriter writer(mesh.vertices, part, shapeTransform, partIndex, part.emissive ? 0.f : 1.f,
                        PartSeed(model.seed, index), GroundSeed(model, index));
     writer.Write();
-    if (part.shape == Shape::Ground) {
-        for (std::size_t i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].flags = kVertexGround;
-    }
+    if (part.shape == Shape::Ground) MarkGround(mesh.vertices, first);
     if (part.outline) AddHull(mesh.vertices, first, kOutlineWidth, mesh.hull);
 }
 

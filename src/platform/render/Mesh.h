@@ -10,9 +10,10 @@ using Mat4 = glm::mat4;
 
 /// How a vertex is lit, stored in `MeshVertex::flags`.
 enum VertexFlag : std::uint8_t {
-    kVertexActor = 1,    // rim light, outline and a lift at night
-    kVertexGround = 2,   // carries the zone rim's line and halo
-    kVertexOutline = 4,  // the inverted hull's, drawn in ink with the model
+    kVertexActor = 1,       // rim light, outline and a lift at night
+    kVertexGround = 2,      // carries the zone rim's line and halo
+    kVertexOutline = 4,     // the inverted hull's, drawn in ink with the model
+    kVertexShadowless = 8,  // casts no shadow: the flat top of the land, which could only shade itself
 };
 
 /// One corner of a flat-shaded triangle. The position is in the space of its part's joint; `colour.a` is how much

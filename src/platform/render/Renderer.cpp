@@ -60,15 +60,17 @@ Program Link(const std::string& vertex, const std::string& fragment) {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0;
     int count = 0;
-    int solid = 0;  // the vertices before the outline's, which cast shadows
+    int casting = 0;  // the first vertices, which cast shadows; then those that do not, then the outline's
 };
 
-/// Before the vertices of a mesh's outline, which are all at the end, or all of them.
-int SolidVertices(const std::vector<MeshVertex>& vertices) {
-    const auto outline = std::find_if(vertices.begin(), vertices.end(), [](const MeshVertex& vertex) {
-        return (static_cast<int>(vertex.flags) & kVertexOutline) != 0;
+int Flags(const MeshVertex& vertex) { return static_cast<int>(vertex.flags); }
+
+/// Before the vertices that cast no shadow and those of the outline, which come after all that do.
+int CastingVertices(const std::vector<MeshVertex>& vertices) {
+    const auto shadowless = std::find_if(vertices.begin(), vertices.end(), [](const MeshVertex& vertex) {
+        return (Flags(vertex) & (kVertexOutline | kVertexShadowless)) != 0;
     });
-    return static_cast<int>(outline - vertices.begin());
+    return static_cast<int>(shadowless - vertices.begin());
 }
 
 void Upload(GpuMesh& mesh, const std::vector<MeshVertex>& vertices) {
@@ -93,17 +95,20 @@ void Upload(GpuMesh& mesh, const std::vector<MeshVertex>& vertices) {
     attribute(5, 1, offsetof(MeshVertex, mist));
     glBindVertexArray(0);
     mesh.count = static_cast<int>(vertices.size());
-    mesh.solid = SolidVertices(vertices);
+    mesh.casting = CastingVertices(vertices);
 }
 
 /// The model's triangles and, in the same buffer, its outline: the inverted hull wound the other way, so that the
-/// faces turned away from the eye are the ones drawn, in ink.
+/// faces turned away from the eye are the ones drawn, in ink. The triangles that cast shadows go first; a triangle's
+/// corners share their flags, so triangles stay whole.
 std::vector<MeshVertex> WithOutline(std::vector<MeshVertex> vertices, const std::vector<MeshVertex>& hull) {
+    std::stable_partition(vertices.begin(), vertices.end(),
+                          [](const MeshVertex& vertex) { return (Flags(vertex) & kVertexShadowless) == 0; });
     vertices.reserve(vertices.size() + hull.size());
     for (std::size_t i = 0; i + 2 < hull.size(); i += 3) {
         for (std::size_t corner : {i, i + 2, i + 1}) {
             MeshVertex vertex = hull[corner];
-            vertex.flags = static_cast<float>(static_cast<int>(vertex.flags) | kVertexOutline);
+            vertex.flags = static_cast<float>(Flags(vertex) | kVertexOutline);
             vertices.push_back(vertex);
         }
     }
@@ -850,7 +855,7 @@ void ShadowPass(FrameData& frame) {
         if (!item.castsShadow || item.water || item.shadowCount == 0) continue;
         DrawItem casting = item;
         casting.instanceCount = item.shadowCount;
-        DrawMesh(*item.mesh, casting, item.mesh->solid);
+        DrawMesh(*item.mesh, casting, item.mesh->casting);
     }
 }
 

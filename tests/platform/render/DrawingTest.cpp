@@ -262,6 +262,26 @@ TEST_F(Drawing, IconsAreMadeOnceFromModels) {
     EXPECT_THROW(Icons::Get("no_such_model", 64), StartError);
 }
 
+TEST_F(Drawing, OnlyTheCliffOfTheLandCastsAShadow) {
+    Render::Settings().shadowMapSize = 256;
+    const Mesh& land = Meshes::Get(Models::Get("hill"));
+    int cliff = 0;
+    for (std::size_t i = 0; i < land.vertices.size(); i += 3) {
+        if ((static_cast<int>(land.vertices[i].flags) & kVertexShadowless) == 0) ++cliff;
+    }
+    ASSERT_GT(cliff, 0);
+    ASSERT_LT(cliff, land.Triangles() / 2) << "the top is most of the land";
+    for (const bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic ? "static" : "moving");
+        ModelRenderer& hill = Put("hill", {0, 0, 0}, isStatic);
+        const RenderStats drawn = Draw();
+        EXPECT_EQ(drawn.shadowTriangles, cliff);
+        EXPECT_EQ(drawn.triangles - drawn.shadowTriangles, land.Triangles()) << "the top is drawn in the picture";
+        hill.Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(Drawing, ShadowsDeepInTheMistAreLeftOutButNotTheirModels) {
     Render::Settings().shadowMapSize = 256;
     ShaderGlobals::SetVector("_Pos0", Vec4(0));

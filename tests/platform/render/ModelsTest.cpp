@@ -171,7 +171,7 @@ TEST(Meshes, GroundIsClippedToItsOutlineAndPainted) {
         "    colour: 00FF00\n"
         "    ground: {cell: 0.5, outline: [[-4, -4], [4, -4], [4, 4], [-4, 4]], path: FF0000, paths: [[0, 0, 1]]}\n");
     const Mesh mesh = Meshes::Build(*model);
-    int path = 0, cliff = 0;
+    int path = 0, cliff = 0, tops = 0;
     for (const MeshVertex& v : mesh.vertices) {
         EXPECT_LE(std::abs(v.position.x), 4.8f);
         EXPECT_LE(std::abs(v.position.z), 4.8f);
@@ -180,8 +180,12 @@ TEST(Meshes, GroundIsClippedToItsOutlineAndPainted) {
             ++path;
             EXPECT_LT(Length(Flat(v.position)), 1.6f) << "the painted patch stays near its centre";
         }
-        EXPECT_EQ(v.flags, kVertexGround);
+        // The flat top casts no shadow; the cliff does, on the shore below.
+        const int shadowless = v.normal.y > 0.999f ? kVertexShadowless : 0;
+        EXPECT_EQ(v.flags, kVertexGround | shadowless);
+        if (shadowless) ++tops;
     }
+    EXPECT_GT(tops, 0);
     EXPECT_GT(path, 0);
     EXPECT_GT(cliff, 0) << "a cliff hangs from the edge";
     EXPECT_LT(Meshes::GroundDistance(*model->parts[0].ground, {0, 0}, 1), -3);
