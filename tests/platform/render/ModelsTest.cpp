@@ -192,6 +192,37 @@ TEST(Meshes, GroundIsClippedToItsOutlineAndPainted) {
     EXPECT_GT(Meshes::GroundDistance(*model->parts[0].ground, {9, 0}, 1), 4);
 }
 
+TEST(Meshes, LandUnderHigherLandIsLeftOut) {
+    // A meadow on a wide beach; a shelf floating too high for its cliff to hide what lies under it.
+    auto land = [](const char* high) {
+        return Read(std::string("parts:\n"
+                                "  - name: beach\n"
+                                "    shape: ground\n"
+                                "    position: [0, -0.5, 0]\n"
+                                "    ground: {cell: 0.5, outline: [[-8, -8], [8, -8], [8, 8], [-8, 8]]}\n"
+                                "  - name: meadow\n"
+                                "    shape: ground\n"
+                                "    position: [0, ") +
+                    high +
+                    ", 0]\n"
+                    "    size: [1, 0.6, 1]\n"
+                    "    ground: {cell: 0.5, outline: [[-4, -4], [4, -4], [4, 4], [-4, 4]]}\n");
+    };
+    auto beachTops = [](const Mesh& mesh, float within) {
+        int tops = 0;
+        for (const MeshVertex& v : mesh.vertices) {
+            const bool beach = v.part == 0 && v.normal.y > 0.999f;
+            if (beach && std::max(std::abs(v.position.x), std::abs(v.position.z)) < within) ++tops;
+        }
+        return tops;
+    };
+    const Mesh covered = Meshes::Build(*land("0"));
+    EXPECT_EQ(beachTops(covered, 2.5f), 0) << "under the meadow";
+    EXPECT_GT(beachTops(covered, 9) - beachTops(covered, 4.5f), 0) << "the beach round it stays";
+    const Mesh floating = Meshes::Build(*land("1"));
+    EXPECT_GT(beachTops(floating, 2.5f), 0) << "seen under the shelf";
+}
+
 TEST(Meshes, TheSeaMeasuresTheSameShoreAsTheLandHas) {
     const ModelData& island = Models::Get("island");
     const Mesh& mesh = Meshes::Get(island);
