@@ -241,7 +241,8 @@ bool Ready() {
         return false;
     }
     const std::string header = Shaders::kHeader;
-    g.lit = Link(header + Shaders::kTransform + Shaders::kLitVertex, header + Shaders::kLitFragment);
+    g.lit = Link(header + Shaders::kNoise + Shaders::kTransform + Shaders::kLitVertex,
+                 header + Shaders::kNoise + Shaders::kLitFragment);
     g.shadow = Link(header + Shaders::kTransform + Shaders::kShadowVertex, header + Shaders::kShadowFragment);
     g.effect = Link(header + Shaders::kEffectVertex, header + Shaders::kEffectFragment);
     glGenBuffers(1, &g.instanceBuffer);
@@ -399,6 +400,12 @@ float ShoreDistance(Vec2 point,
     return std::max(nearest, 0.f);
 }
 
+/// Cells of the sea's grid along a side of a block that is drawn as one quad when it is all deep water.
+constexpr int kWaterBlock = 8;
+/// Metres from the shore past which the sea's colour no longer changes with the distance, so that a wide facet shows
+/// what small ones would.
+constexpr float kDeepWater = 8;
+
 void BuildWater(const Water& water, WaterMesh& made) {
     std::vector<std::pair<const GroundShape*, std::pair<Mat4, std::uint32_t>>> grounds;
     for (ModelRenderer* renderer : Scenery::Get().models) {
@@ -439,14 +446,33 @@ void BuildWater(const Water& water, WaterMesh& made) {
         v.mist = water._mist;
         vertices.push_back(v);
     };
-    auto onLand = [&](int i, int j) { return shore[static_cast<std::size_t>(j * (across + 1) + i)] <= 0; };
-    for (int j = 0; j < along; ++j) {
-        for (int i = 0; i < across; ++i) {
-            // Under the land the sea is never seen.
-            if (onLand(i, j) && onLand(i + 1, j) && onLand(i, j + 1) && onLand(i + 1, j + 1)) continue;
-            // Corners in the order that faces up.
-            vertex(i, j), vertex(i, j + 1), vertex(i + 1, j + 1);
-            vertex(i, j), vertex(i + 1, j + 1), vertex(i + 1, j);
+    auto shoreAt = [&](int i, int j) { return shore[static_cast<std::size_t>(j * (across + 1) + i)]; };
+    // Corners in the order that faces up.
+    auto quad = [&](int i0, int j0, int i1, int j1) {
+        vertex(i0, j0), vertex(i0, j1), vertex(i1, j1);
+        vertex(i0, j0), vertex(i1, j1), vertex(i1, j0);
+    };
+    for (int bj = 0; bj < along; bj += kWaterBlock) {
+        for (int bi = 0; bi < across; bi += kWaterBlock) {
+            const int i1 = std::min(bi + kWaterBlock, across), j1 = std::min(bj + kWaterBlock, along);
+            bool deep = true;
+            for (int j = bj; j <= j1 && deep; ++j) {
+                for (int i = bi; i <= i1 && deep; ++i) deep = shoreAt(i, j) > kDeepWater;
+            }
+            if (deep) {
+                quad(bi, bj, i1, j1);
+                continue;
+            }
+            for (int j = bj; j < j1; ++j) {
+                for (int i = bi; i < i1; ++i) {
+                    // Under the land the sea is never seen.
+                    if (shoreAt(i, j) <= 0 && shoreAt(i + 1, j) <= 0 && shoreAt(i, j + 1) <= 0 &&
+                        shoreAt(i + 1, j + 1) <= 0) {
+                        continue;
+                    }
+                    quad(i, j, i + 1, j + 1);
+                }
+            }
         }
     }
     Upload(made.mesh, vertices);

@@ -9,6 +9,7 @@
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/Models.h"
 #include "platform/render/Render.h"
+#include "platform/render/Water.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -280,6 +281,17 @@ TEST_F(Drawing, OnlyTheCliffOfTheLandCastsAShadow) {
         hill.Object().Destroy();
         Step();
     }
+}
+
+TEST_F(Drawing, TheOpenSeaIsDrawnInWideFacetsAndItsShoreInSmallOnes) {
+    SceneObject& sea = Root().AddChild("sea", {0, -0.86f, 0});
+    sea.Add<Water>(Vec2(64, 64));
+    const int open = Draw().triangles;
+    EXPECT_EQ(open, 2 * 8 * 8) << "a quad for each block of eight metres";
+    ModelRenderer& hill = Put("hill", {0, 0, 0}, true);
+    const int withShore = Draw().triangles - Meshes::Get(hill.Model()).Triangles();
+    EXPECT_GT(withShore, 2 * 8 * 8 * 4) << "metre facets along the shore";
+    EXPECT_LT(withShore, 64 * 64 * 2);
 }
 
 TEST_F(Drawing, ShadowsDeepInTheMistAreLeftOutButNotTheirModels) {
