@@ -467,8 +467,33 @@ void AddHull(const std::vector<MeshVertex>& vertices, std::size_t first, float w
     }
 }
 
-void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& transform, int hostPart, Mesh& mesh,
-              int depth);
+void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& transform, int hostPart, Detail detail,
+              Mesh& mesh, int depth);
+
+/// The sides of the far level's round shapes, at the least.
+constexpr int kFewestFarSides = 5;
+
+/// Metres: a larger part keeps its facets at the far level, where its outline would change by more than the shadow
+/// map's bias and a pixel.
+constexpr float kLargestCoarserPart = 1.2f;
+
+/// A part with fewer facets, for the far level of detail: a split less on balls, half the sides on round shapes and
+/// no chamfer. Its outline moves by a few centimetres at most.
+ModelPart Coarser(ModelPart part) {
+    if (std::max({part.size.x, part.size.y, part.size.z}) > kLargestCoarserPart) return part;
+    if (part.shape == Shape::BevelBox) part.shape = Shape::Box;
+    if (part.shape == Shape::Sphere) {
+        const int levels = part.sides > 0 ? std::min(part.sides, 3) : 1;
+        // A ball that is not split is the rock's shape.
+        if (levels <= 1) part.shape = Shape::Rock;
+        part.sides = levels - 1;
+    } else if (part.shape == Shape::Cylinder || part.shape == Shape::Cone || part.shape == Shape::Capsule ||
+               part.shape == Shape::Disc) {
+        const int sides = part.sides > 2 ? part.sides : part.shape == Shape::Disc ? 12 : 8;
+        part.sides = std::max(kFewestFarSides, sides / 2);
+    }
+    return part;
+}
 
 /// Metres inside the edge of higher land past which lower land is surely hidden, though the edge bends between the
 /// corners of a facet.
@@ -517,15 +542,15 @@ void MarkGround(std::vector<MeshVertex>& vertices, std::size_t first) {
 }
 
 void AddPart(const ModelData& model, std::size_t index, const std::vector<Mat4>& joints, const Recolour& recolour,
-             const Mat4& transform, int hostPart, Mesh& mesh, int depth) {
-    ModelPart part = model.parts[index];
+             const Mat4& transform, int hostPart, Detail detail, Mesh& mesh, int depth) {
+    ModelPart part = detail == Detail::Far ? Coarser(model.parts[index]) : model.parts[index];
     const float partIndex = static_cast<float>(hostPart >= 0 ? hostPart : static_cast<int>(index));
     const Mat4 shapeSpace = transform * Compose(part.shapeOffset, part.shapeRotation, Vec3(1));
     if (!part.model.empty()) {
         Recolour inner = part.recolour;
         inner.insert(inner.end(), recolour.begin(), recolour.end());
-        AddModel(Models::Get(part.model), inner, glm::scale(shapeSpace, part.size), static_cast<int>(partIndex), mesh,
-                 depth + 1);
+        AddModel(Models::Get(part.model), inner, glm::scale(shapeSpace, part.size), static_cast<int>(partIndex), detail,
+                 mesh, depth + 1);
         return;
     }
     if (part.shape == Shape::None) return;
@@ -549,8 +574,8 @@ void AddPart(const ModelData& model, std::size_t index, const std::vector<Mat4>&
     if (part.outline) AddHull(mesh.vertices, first, kOutlineWidth, mesh.hull);
 }
 
-void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& transform, int hostPart, Mesh& mesh,
-              int depth) {
+void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& transform, int hostPart, Detail detail,
+              Mesh& mesh, int depth) {
     if (depth > 8) throw StartError("models/" + model.name + ".yaml: models nest too deep");
     std::vector<PartPose> rest(model.parts.size());
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
@@ -562,15 +587,15 @@ void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& tran
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
         // A nested model is fixed to its host part, so its own joints are folded into the vertices.
         const Mat4 space = hostPart < 0 ? transform : transform * joints[i];
-        AddPart(model, i, joints, recolour, space, hostPart, mesh, depth);
+        AddPart(model, i, joints, recolour, space, hostPart, detail, mesh, depth);
     }
 }
 
 }  // namespace
 
-Mesh Build(const ModelData& model, const Recolour& recolour) {
+Mesh Build(const ModelData& model, const Recolour& recolour, Detail detail) {
     Mesh mesh;
-    AddModel(model, recolour, Mat4(1), -1, mesh, 0);
+    AddModel(model, recolour, Mat4(1), -1, detail, mesh, 0);
     if (mesh.vertices.empty()) return mesh;
     mesh.boundsMin = Vec3(1e9f);
     mesh.boundsMax = Vec3(-1e9f);
@@ -582,17 +607,18 @@ Mesh Build(const ModelData& model, const Recolour& recolour) {
     return mesh;
 }
 
-const Mesh& Get(const ModelData& model, const Recolour& recolour) {
+const Mesh& Get(const ModelData& model, const Recolour& recolour, Detail detail) {
     static std::map<std::string, std::unique_ptr<Mesh>> cache;
     // By address too: a model made in memory may share a name with one from a file.
     std::string key = model.name + '@' + std::to_string(reinterpret_cast<std::uintptr_t>(&model));
+    if (detail == Detail::Far) key += "@far";
     for (const auto& [from, to] : recolour) {
         for (float channel : {from.r, from.g, from.b, to.r, to.g, to.b, to.a}) {
             key += ':' + std::to_string(static_cast<int>(channel * 255 + 0.5f));
         }
     }
     auto& slot = cache[key];
-    if (!slot) slot = std::make_unique<Mesh>(Build(model, recolour));
+    if (!slot) slot = std::make_unique<Mesh>(Build(model, recolour, detail));
     return *slot;
 }
 

@@ -47,11 +47,15 @@ inline constexpr float kOutlineWidth = 0.055f;
 
 using Recolour = std::vector<std::pair<Color, Color>>;
 
+/// How finely round shapes are faceted: `Far` for what is drawn a few pixels tall, or only in the shadow map. Its
+/// parts and joints are the same, so that it is posed as the model is.
+enum class Detail { Near, Far };
+
 /// Generates the mesh of a model: every shape faceted, jittered from the model's seed, darkened downward; nested models
 /// in place of their parts, with their colours replaced. `recolour` replaces colours of the whole model, pair by pair.
-Mesh Build(const ModelData& model, const Recolour& recolour = {});
-/// Built once per model and recolouring.
-const Mesh& Get(const ModelData& model, const Recolour& recolour = {});
+Mesh Build(const ModelData& model, const Recolour& recolour = {}, Detail detail = Detail::Near);
+/// Built once per model, recolouring and detail.
+const Mesh& Get(const ModelData& model, const Recolour& recolour = {}, Detail detail = Detail::Near);
 
 /// The joint to model matrices of a pose, parent first.
 void JointMatrices(const ModelData& model, std::span<const PartPose> poses, std::vector<Mat4>& joints);

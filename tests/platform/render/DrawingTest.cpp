@@ -294,6 +294,26 @@ TEST_F(Drawing, TheOpenSeaIsDrawnInWideFacetsAndItsShoreInSmallOnes) {
     EXPECT_LT(withShore, 64 * 64 * 2);
 }
 
+TEST_F(Drawing, ModelsSmallInThePictureAreDrawnInTheirFarDetailAndEveryShadowIs) {
+    Render::Settings().shadowMapSize = 256;
+    const ModelRenderer& worker = Put("worker", {0, 0, 0}, false);
+    const Mesh& near = worker.GetMesh();
+    const Mesh& far = worker.GetFarMesh();
+    ASSERT_LT(far.Triangles(), near.Triangles());
+    auto withOutline = [](const Mesh& mesh) { return mesh.Triangles() + static_cast<int>(mesh.hull.size() / 3); };
+    struct Case {
+        Vec2 picture;
+        const Mesh& drawn;
+    };
+    for (const Case& c : {Case{{540, 1080}, near}, Case{{90, 180}, far}}) {
+        SCOPED_TRACE(c.picture.x);
+        Screen::Set(c.picture, {Vec2(0), c.picture});
+        const RenderStats drawn = Draw();
+        EXPECT_EQ(drawn.shadowTriangles, far.Triangles());
+        EXPECT_EQ(drawn.triangles - drawn.shadowTriangles, withOutline(c.drawn));
+    }
+}
+
 TEST_F(Drawing, ShadowsDeepInTheMistAreLeftOutButNotTheirModels) {
     Render::Settings().shadowMapSize = 256;
     ShaderGlobals::SetVector("_Pos0", Vec4(0));

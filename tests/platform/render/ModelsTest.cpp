@@ -223,6 +223,35 @@ TEST(Meshes, LandUnderHigherLandIsLeftOut) {
     EXPECT_GT(beachTops(floating, 2.5f), 0) << "seen under the shelf";
 }
 
+TEST(Meshes, TheFarDetailHasFewerFacetsOnTheSameJointsAndNearlyTheSameBounds) {
+    const ModelData& worker = Models::Get("worker");
+    const Mesh& near = Meshes::Get(worker);
+    const Mesh& far = Meshes::Get(worker, {}, Meshes::Detail::Far);
+    EXPECT_LT(far.Triangles(), near.Triangles() * 3 / 4);
+    EXPECT_LT(far.hull.size(), near.hull.size());
+    ASSERT_EQ(far.restJoints.size(), near.restJoints.size());
+    EXPECT_LT(Length(far.boundsMin - near.boundsMin), 0.08f);
+    EXPECT_LT(Length(far.boundsMax - near.boundsMax), 0.08f);
+    struct Case {
+        const char* part;
+        bool coarser;
+    };
+    for (const Case& c : {Case{"shape: sphere, size: [0.4, 0.4, 0.4]", true},
+                          Case{"shape: cylinder, size: [0.3, 1, 0.3], sides: 10", true},
+                          Case{"shape: bevel_box, size: [0.5, 0.5, 0.5]", true},
+                          Case{"shape: sphere, size: [3, 3, 3]", false}, Case{"shape: box", false}}) {
+        SCOPED_TRACE(c.part);
+        const ModelData model = OnePart(c.part);
+        const int nearTriangles = Meshes::Build(model).Triangles();
+        const int farTriangles = Meshes::Build(model, {}, Meshes::Detail::Far).Triangles();
+        if (c.coarser) {
+            EXPECT_LT(farTriangles, nearTriangles);
+        } else {
+            EXPECT_EQ(farTriangles, nearTriangles);
+        }
+    }
+}
+
 TEST(Meshes, TheSeaMeasuresTheSameShoreAsTheLandHas) {
     const ModelData& island = Models::Get("island");
     const Mesh& mesh = Meshes::Get(island);
