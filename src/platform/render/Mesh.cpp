@@ -64,6 +64,9 @@ public:
           _jitter(seed),
           _groundSeed(groundSeed) {}
 
+    /// Whether a point on this land, in its own space, lies under higher land of the same model; none by default.
+    std::function<bool(Vec2)> _covered;
+
     void Write() {
         switch (_part.shape) {
             case Shape::None: break;
@@ -87,6 +90,7 @@ private:
     }
 
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Vec4 ca, Vec4 cb, Vec4 cc) {
+        if (_hidden) return;
         a = Vec3(_transform * Vec4(a, 1));
         b = Vec3(_transform * Vec4(b, 1));
         c = Vec3(_transform * Vec4(c, 1));
@@ -278,6 +282,7 @@ private:
     float _lit;
     Jitter _jitter;
     std::uint32_t _groundSeed;
+    bool _hidden = false;  // the facet being written is under higher land, and its triangles are left out
 };
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
@@ -375,6 +380,9 @@ void ShapeWriter::Ground() {
                                                     half ? gridPoint(i + 1, j) : gridPoint(i + 1, j + 1)};
                 const std::vector<Vec2> land = Inside(triangle, edge);
                 if (land.size() < 3) continue;
+                // A hidden facet still takes its draws of the jitter, so that the shades of the others stay as they
+                // are.
+                _hidden = _covered && std::ranges::all_of(triangle, _covered);
                 const Vec2 centre = (triangle[0] + triangle[1] + triangle[2]) / 3.f;
                 const float factor = _jitter.Range(0.978f, 1.022f);
                 const Vec4 grass =
@@ -401,6 +409,7 @@ void ShapeWriter::Ground() {
             }
         }
     }
+    _hidden = false;
 }
 
 namespace Meshes {
@@ -458,19 +467,90 @@ void AddHull(const std::vector<MeshVertex>& vertices, std::size_t first, float w
     }
 }
 
-void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& transform, int hostPart, Mesh& mesh,
-              int depth);
+void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& transform, int hostPart, Detail detail,
+              Mesh& mesh, int depth);
 
-void AddPart(const ModelData& model, std::size_t index, const Recolour& recolour, const Mat4& transform, int hostPart,
-             Mesh& mesh, int depth) {
-    ModelPart part = model.parts[index];
+/// The sides of the far level's round shapes, at the least.
+constexpr int kFewestFarSides = 5;
+
+/// Metres: a larger part keeps its facets at the far level, where its outline would change by more than the shadow
+/// map's bias and a pixel.
+constexpr float kLargestCoarserPart = 1.2f;
+
+/// A part with fewer facets, for the far level of detail: a split less on balls, half the sides on round shapes and
+/// no chamfer. Its outline moves by a few centimetres at most.
+ModelPart Coarser(ModelPart part) {
+    if (std::max({part.size.x, part.size.y, part.size.z}) > kLargestCoarserPart) return part;
+    if (part.shape == Shape::BevelBox) part.shape = Shape::Box;
+    if (part.shape == Shape::Sphere) {
+        const int levels = part.sides > 0 ? std::min(part.sides, 3) : 1;
+        // A ball that is not split is the rock's shape.
+        if (levels <= 1) part.shape = Shape::Rock;
+        part.sides = levels - 1;
+    } else if (part.shape == Shape::Cylinder || part.shape == Shape::Cone || part.shape == Shape::Capsule ||
+               part.shape == Shape::Disc) {
+        const int sides = part.sides > 2 ? part.sides : part.shape == Shape::Disc ? 12 : 8;
+        part.sides = std::max(kFewestFarSides, sides / 2);
+    }
+    return part;
+}
+
+/// Metres inside the edge of higher land past which lower land is surely hidden, though the edge bends between the
+/// corners of a facet.
+constexpr float kCoverMargin = 0.5f;
+
+/// The space of a ground part's shape, to the model's.
+Mat4 GroundSpace(const ModelPart& part, const Mat4& joint) {
+    return joint * Compose(part.shapeOffset, part.shapeRotation, Vec3(1));
+}
+
+/// Tells whether a point of a ground part lies under another, higher ground part of the model whose cliff reaches
+/// down to it, so that it can never be seen; empty when no part is above it.
+std::function<bool(Vec2)> CoveredBy(const ModelData& model, std::size_t index, const std::vector<Mat4>& joints) {
+    struct Cover {
+        const GroundShape* ground;
+        std::uint32_t seed;
+        Mat4 fromLow;  // the low part's space to this one's
+    };
+    const Mat4 low = GroundSpace(model.parts[index], joints[index]);
+    std::vector<Cover> covers;
+    for (std::size_t k = 0; k < model.parts.size(); ++k) {
+        const ModelPart& part = model.parts[k];
+        if (k == index || part.shape != Shape::Ground || !part.ground) continue;
+        const Mat4 high = GroundSpace(part, joints[k]);
+        const float above = high[3].y - low[3].y;
+        if (above <= 0 || part.size.y < above) continue;
+        covers.push_back({part.ground.get(), GroundSeed(model, k), glm::inverse(high) * low});
+    }
+    if (covers.empty()) return {};
+    return [covers = std::move(covers)](Vec2 point) {
+        return std::ranges::any_of(covers, [&](const Cover& cover) {
+            const Vec4 at = cover.fromLow * Vec4(point.x, 0, point.y, 1);
+            return GroundDistance(*cover.ground, {at.x, at.z}, cover.seed) < -kCoverMargin;
+        });
+    };
+}
+
+/// Flags the land's triangles from `first` on. Its flat top faces straight up, with nothing of the land above it.
+void MarkGround(std::vector<MeshVertex>& vertices, std::size_t first) {
+    for (std::size_t i = first; i + 2 < vertices.size(); i += 3) {
+        const bool top = vertices[i].normal.y > 0.999f;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            vertices[k].flags = static_cast<float>(kVertexGround | (top ? kVertexShadowless : 0));
+        }
+    }
+}
+
+void AddPart(const ModelData& model, std::size_t index, const std::vector<Mat4>& joints, const Recolour& recolour,
+             const Mat4& transform, int hostPart, Detail detail, Mesh& mesh, int depth) {
+    ModelPart part = detail == Detail::Far ? Coarser(model.parts[index]) : model.parts[index];
     const float partIndex = static_cast<float>(hostPart >= 0 ? hostPart : static_cast<int>(index));
     const Mat4 shapeSpace = transform * Compose(part.shapeOffset, part.shapeRotation, Vec3(1));
     if (!part.model.empty()) {
         Recolour inner = part.recolour;
         inner.insert(inner.end(), recolour.begin(), recolour.end());
-        AddModel(Models::Get(part.model), inner, glm::scale(shapeSpace, part.size), static_cast<int>(partIndex), mesh,
-                 depth + 1);
+        AddModel(Models::Get(part.model), inner, glm::scale(shapeSpace, part.size), static_cast<int>(partIndex), detail,
+                 mesh, depth + 1);
         return;
     }
     if (part.shape == Shape::None) return;
@@ -488,15 +568,14 @@ void AddPart(const ModelData& model, std::size_t index, const Recolour& recolour
     const std::size_t first = mesh.vertices.size();
     ShapeWriter writer(mesh.vertices, part, shapeTransform, partIndex, part.emissive ? 0.f : 1.f,
                        PartSeed(model.seed, index), GroundSeed(model, index));
+    if (part.shape == Shape::Ground) writer._covered = CoveredBy(model, index, joints);
     writer.Write();
-    if (part.shape == Shape::Ground) {
-        for (std::size_t i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].flags = kVertexGround;
-    }
+    if (part.shape == Shape::Ground) MarkGround(mesh.vertices, first);
     if (part.outline) AddHull(mesh.vertices, first, kOutlineWidth, mesh.hull);
 }
 
-void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& transform, int hostPart, Mesh& mesh,
-              int depth) {
+void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& transform, int hostPart, Detail detail,
+              Mesh& mesh, int depth) {
     if (depth > 8) throw StartError("models/" + model.name + ".yaml: models nest too deep");
     std::vector<PartPose> rest(model.parts.size());
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
@@ -508,15 +587,15 @@ void AddModel(const ModelData& model, const Recolour& recolour, const Mat4& tran
     for (std::size_t i = 0; i < model.parts.size(); ++i) {
         // A nested model is fixed to its host part, so its own joints are folded into the vertices.
         const Mat4 space = hostPart < 0 ? transform : transform * joints[i];
-        AddPart(model, i, recolour, space, hostPart, mesh, depth);
+        AddPart(model, i, joints, recolour, space, hostPart, detail, mesh, depth);
     }
 }
 
 }  // namespace
 
-Mesh Build(const ModelData& model, const Recolour& recolour) {
+Mesh Build(const ModelData& model, const Recolour& recolour, Detail detail) {
     Mesh mesh;
-    AddModel(model, recolour, Mat4(1), -1, mesh, 0);
+    AddModel(model, recolour, Mat4(1), -1, detail, mesh, 0);
     if (mesh.vertices.empty()) return mesh;
     mesh.boundsMin = Vec3(1e9f);
     mesh.boundsMax = Vec3(-1e9f);
@@ -528,17 +607,18 @@ Mesh Build(const ModelData& model, const Recolour& recolour) {
     return mesh;
 }
 
-const Mesh& Get(const ModelData& model, const Recolour& recolour) {
+const Mesh& Get(const ModelData& model, const Recolour& recolour, Detail detail) {
     static std::map<std::string, std::unique_ptr<Mesh>> cache;
     // By address too: a model made in memory may share a name with one from a file.
     std::string key = model.name + '@' + std::to_string(reinterpret_cast<std::uintptr_t>(&model));
+    if (detail == Detail::Far) key += "@far";
     for (const auto& [from, to] : recolour) {
         for (float channel : {from.r, from.g, from.b, to.r, to.g, to.b, to.a}) {
             key += ':' + std::to_string(static_cast<int>(channel * 255 + 0.5f));
         }
     }
     auto& slot = cache[key];
-    if (!slot) slot = std::make_unique<Mesh>(Build(model, recolour));
+    if (!slot) slot = std::make_unique<Mesh>(Build(model, recolour, detail));
     return *slot;
 }
 

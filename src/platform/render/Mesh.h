@@ -10,9 +10,10 @@ using Mat4 = glm::mat4;
 
 /// How a vertex is lit, stored in `MeshVertex::flags`.
 enum VertexFlag : std::uint8_t {
-    kVertexActor = 1,    // rim light, outline and a lift at night
-    kVertexGround = 2,   // carries the zone rim's line and halo
-    kVertexOutline = 4,  // the inverted hull's, drawn in ink with the model
+    kVertexActor = 1,       // rim light, outline and a lift at night
+    kVertexGround = 2,      // carries the zone rim's line and halo
+    kVertexOutline = 4,     // the inverted hull's, drawn in ink with the model
+    kVertexShadowless = 8,  // casts no shadow: the flat top of the land, which could only shade itself
 };
 
 /// One corner of a flat-shaded triangle. The position is in the space of its part's joint; `colour.a` is how much
@@ -46,11 +47,15 @@ inline constexpr float kOutlineWidth = 0.055f;
 
 using Recolour = std::vector<std::pair<Color, Color>>;
 
+/// How finely round shapes are faceted: `Far` for what is drawn a few pixels tall, or only in the shadow map. Its
+/// parts and joints are the same, so that it is posed as the model is.
+enum class Detail { Near, Far };
+
 /// Generates the mesh of a model: every shape faceted, jittered from the model's seed, darkened downward; nested models
 /// in place of their parts, with their colours replaced. `recolour` replaces colours of the whole model, pair by pair.
-Mesh Build(const ModelData& model, const Recolour& recolour = {});
-/// Built once per model and recolouring.
-const Mesh& Get(const ModelData& model, const Recolour& recolour = {});
+Mesh Build(const ModelData& model, const Recolour& recolour = {}, Detail detail = Detail::Near);
+/// Built once per model, recolouring and detail.
+const Mesh& Get(const ModelData& model, const Recolour& recolour = {}, Detail detail = Detail::Near);
 
 /// The joint to model matrices of a pose, parent first.
 void JointMatrices(const ModelData& model, std::span<const PartPose> poses, std::vector<Mat4>& joints);

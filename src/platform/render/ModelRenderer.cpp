@@ -23,9 +23,15 @@ void ModelRenderer::SetVisible(bool visible) {
     if (_static) ++Scenery::Get().staticVersion;
 }
 
+const Mesh& ModelRenderer::GetFarMesh() const {
+    if (!_farMesh) _farMesh = &Meshes::Get(*_model, _recolour, Meshes::Detail::Far);
+    return *_farMesh;
+}
+
 void ModelRenderer::SetRecolour(Recolour recolour) {
     _recolour = std::move(recolour);
     _mesh = &Meshes::Get(*_model, _recolour);
+    _farMesh = nullptr;
     if (_static) ++Scenery::Get().staticVersion;
 }
 

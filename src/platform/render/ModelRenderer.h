@@ -26,6 +26,9 @@ public:
 
     const ModelData& Model() const { return *_model; }
     const Mesh& GetMesh() const { return *_mesh; }
+    /// The far level of detail of the same model and recolouring, made at its first use.
+    const Mesh& GetFarMesh() const;
+    const Recolour& GetRecolour() const { return _recolour; }
     bool IsStatic() const { return _static; }
     void SetVisible(bool visible);
     bool IsVisible() const { return _visible; }
@@ -38,6 +41,7 @@ private:
 
     const ModelData* _model;
     const Mesh* _mesh;
+    mutable const Mesh* _farMesh = nullptr;
     Recolour _recolour;
     bool _static;
     bool _visible = true;

@@ -60,15 +60,17 @@ Program Link(const std::string& vertex, const std::string& fragment) {
 struct GpuMesh {
     GLuint vao = 0, vbo = 0;
     int count = 0;
-    int solid = 0;  // the vertices before the outline's, which cast shadows
+    int casting = 0;  // the first vertices, which cast shadows; then those that do not, then the outline's
 };
 
-/// Before the vertices of a mesh's outline, which are all at the end, or all of them.
-int SolidVertices(const std::vector<MeshVertex>& vertices) {
-    const auto outline = std::find_if(vertices.begin(), vertices.end(), [](const MeshVertex& vertex) {
-        return (static_cast<int>(vertex.flags) & kVertexOutline) != 0;
+int Flags(const MeshVertex& vertex) { return static_cast<int>(vertex.flags); }
+
+/// Before the vertices that cast no shadow and those of the outline, which come after all that do.
+int CastingVertices(const std::vector<MeshVertex>& vertices) {
+    const auto shadowless = std::find_if(vertices.begin(), vertices.end(), [](const MeshVertex& vertex) {
+        return (Flags(vertex) & (kVertexOutline | kVertexShadowless)) != 0;
     });
-    return static_cast<int>(outline - vertices.begin());
+    return static_cast<int>(shadowless - vertices.begin());
 }
 
 void Upload(GpuMesh& mesh, const std::vector<MeshVertex>& vertices) {
@@ -93,17 +95,20 @@ void Upload(GpuMesh& mesh, const std::vector<MeshVertex>& vertices) {
     attribute(5, 1, offsetof(MeshVertex, mist));
     glBindVertexArray(0);
     mesh.count = static_cast<int>(vertices.size());
-    mesh.solid = SolidVertices(vertices);
+    mesh.casting = CastingVertices(vertices);
 }
 
 /// The model's triangles and, in the same buffer, its outline: the inverted hull wound the other way, so that the
-/// faces turned away from the eye are the ones drawn, in ink.
+/// faces turned away from the eye are the ones drawn, in ink. The triangles that cast shadows go first; a triangle's
+/// corners share their flags, so triangles stay whole.
 std::vector<MeshVertex> WithOutline(std::vector<MeshVertex> vertices, const std::vector<MeshVertex>& hull) {
+    std::stable_partition(vertices.begin(), vertices.end(),
+                          [](const MeshVertex& vertex) { return (Flags(vertex) & kVertexShadowless) == 0; });
     vertices.reserve(vertices.size() + hull.size());
     for (std::size_t i = 0; i + 2 < hull.size(); i += 3) {
         for (std::size_t corner : {i, i + 2, i + 1}) {
             MeshVertex vertex = hull[corner];
-            vertex.flags = static_cast<float>(static_cast<int>(vertex.flags) | kVertexOutline);
+            vertex.flags = static_cast<float>(Flags(vertex) | kVertexOutline);
             vertices.push_back(vertex);
         }
     }
@@ -136,6 +141,7 @@ struct MeshBuffers {
 
 struct DrawItem {
     GpuMesh* mesh = nullptr;
+    GpuMesh* shadowMesh = nullptr;  // the same instances in the far level of detail, into the shadow map
     int instanceFirst = 0;
     int instanceCount = 1;
     int shadowCount = 1;  // the first instances, whose shadows can be seen
@@ -156,7 +162,7 @@ struct StaticMember {
 };
 
 struct StaticCell {
-    GpuMesh mesh;
+    GpuMesh mesh, far;  // the near and the far levels of detail
     Vec3 centre{0};
     float radius = 0;
     std::vector<StaticMember> members;
@@ -236,7 +242,8 @@ bool Ready() {
         return false;
     }
     const std::string header = Shaders::kHeader;
-    g.lit = Link(header + Shaders::kTransform + Shaders::kLitVertex, header + Shaders::kLitFragment);
+    g.lit = Link(header + Shaders::kNoise + Shaders::kTransform + Shaders::kLitVertex,
+                 header + Shaders::kNoise + Shaders::kLitFragment);
     g.shadow = Link(header + Shaders::kTransform + Shaders::kShadowVertex, header + Shaders::kShadowFragment);
     g.effect = Link(header + Shaders::kEffectVertex, header + Shaders::kEffectFragment);
     glGenBuffers(1, &g.instanceBuffer);
@@ -353,27 +360,34 @@ void BuildStaticCells() {
             continue;
         }
         Release(it->second.mesh);
+        Release(it->second.far);
         it = g.cells.erase(it);
     }
     for (auto& [key, members] : wanted) {
-        std::vector<MeshVertex> vertices, hull;
         Vec3 low{1e9f}, high{-1e9f};
-        for (const StaticMember& member : members) {
-            const Mat4 world = Meshes::Compose(member.position, member.rotation, member.scale);
-            auto add = [&](const std::vector<MeshVertex>& from, std::vector<MeshVertex>& into) {
-                const std::vector<MeshVertex> baked = Baked(from, member.mesh->restJoints, world, member.mist);
-                into.insert(into.end(), baked.begin(), baked.end());
-                for (const MeshVertex& vertex : baked) {
-                    low = glm::min(low, vertex.position);
-                    high = glm::max(high, vertex.position);
-                }
-            };
-            add(member.mesh->vertices, vertices);
-            add(member.mesh->hull, hull);
-        }
-        if (vertices.empty()) continue;
+        auto merged = [&](Meshes::Detail detail) {
+            std::vector<MeshVertex> vertices, hull;
+            for (const StaticMember& member : members) {
+                const Mesh& mesh = Meshes::Get(member.renderer->Model(), member.renderer->GetRecolour(), detail);
+                const Mat4 world = Meshes::Compose(member.position, member.rotation, member.scale);
+                auto add = [&](const std::vector<MeshVertex>& from, std::vector<MeshVertex>& into) {
+                    const std::vector<MeshVertex> baked = Baked(from, mesh.restJoints, world, member.mist);
+                    into.insert(into.end(), baked.begin(), baked.end());
+                    for (const MeshVertex& vertex : baked) {
+                        low = glm::min(low, vertex.position);
+                        high = glm::max(high, vertex.position);
+                    }
+                };
+                add(mesh.vertices, vertices);
+                add(mesh.hull, hull);
+            }
+            return WithOutline(std::move(vertices), hull);
+        };
+        std::vector<MeshVertex> near = merged(Meshes::Detail::Near);
+        if (near.empty()) continue;
         StaticCell& made = g.cells[key];
-        Upload(made.mesh, WithOutline(std::move(vertices), hull));
+        Upload(made.mesh, near);
+        Upload(made.far, merged(Meshes::Detail::Far));
         made.centre = (low + high) * 0.5f;
         made.radius = Length(high - low) * 0.5f;
         made.members = std::move(members);
@@ -393,6 +407,12 @@ float ShoreDistance(Vec2 point,
     }
     return std::max(nearest, 0.f);
 }
+
+/// Cells of the sea's grid along a side of a block that is drawn as one quad when it is all deep water.
+constexpr int kWaterBlock = 8;
+/// Metres from the shore past which the sea's colour no longer changes with the distance, so that a wide facet shows
+/// what small ones would.
+constexpr float kDeepWater = 8;
 
 void BuildWater(const Water& water, WaterMesh& made) {
     std::vector<std::pair<const GroundShape*, std::pair<Mat4, std::uint32_t>>> grounds;
@@ -434,14 +454,33 @@ void BuildWater(const Water& water, WaterMesh& made) {
         v.mist = water._mist;
         vertices.push_back(v);
     };
-    auto onLand = [&](int i, int j) { return shore[static_cast<std::size_t>(j * (across + 1) + i)] <= 0; };
-    for (int j = 0; j < along; ++j) {
-        for (int i = 0; i < across; ++i) {
-            // Under the land the sea is never seen.
-            if (onLand(i, j) && onLand(i + 1, j) && onLand(i, j + 1) && onLand(i + 1, j + 1)) continue;
-            // Corners in the order that faces up.
-            vertex(i, j), vertex(i, j + 1), vertex(i + 1, j + 1);
-            vertex(i, j), vertex(i + 1, j + 1), vertex(i + 1, j);
+    auto shoreAt = [&](int i, int j) { return shore[static_cast<std::size_t>(j * (across + 1) + i)]; };
+    // Corners in the order that faces up.
+    auto quad = [&](int i0, int j0, int i1, int j1) {
+        vertex(i0, j0), vertex(i0, j1), vertex(i1, j1);
+        vertex(i0, j0), vertex(i1, j1), vertex(i1, j0);
+    };
+    for (int bj = 0; bj < along; bj += kWaterBlock) {
+        for (int bi = 0; bi < across; bi += kWaterBlock) {
+            const int i1 = std::min(bi + kWaterBlock, across), j1 = std::min(bj + kWaterBlock, along);
+            bool deep = true;
+            for (int j = bj; j <= j1 && deep; ++j) {
+                for (int i = bi; i <= i1 && deep; ++i) deep = shoreAt(i, j) > kDeepWater;
+            }
+            if (deep) {
+                quad(bi, bj, i1, j1);
+                continue;
+            }
+            for (int j = bj; j < j1; ++j) {
+                for (int i = bi; i < i1; ++i) {
+                    // Under the land the sea is never seen.
+                    if (shoreAt(i, j) <= 0 && shoreAt(i + 1, j) <= 0 && shoreAt(i, j + 1) <= 0 &&
+                        shoreAt(i + 1, j + 1) <= 0) {
+                        continue;
+                    }
+                    quad(i, j, i + 1, j + 1);
+                }
+            }
         }
     }
     Upload(made.mesh, vertices);
@@ -454,6 +493,7 @@ void BuildWater(const Water& water, WaterMesh& made) {
 
 struct FrameData {
     CameraView view;
+    float pixelsPerRadian = 1;  // of the picture's height, about its middle
     Mat4 viewProjection{1};
     Mat4 lightViewProjection{1};
     Vec3 sunDirection{0, 1, 0};
@@ -550,6 +590,18 @@ struct ShadowSight {
     }
 };
 
+/// Pixels: a model whose bounding sphere's radius looks smaller than this is drawn in its far level of detail.
+constexpr float kFarRadiusPixels = 24;
+/// Metres beyond every zone's edge past which the mist and the fog hide the fine facets of what is there.
+constexpr float kFarUnderMist = 4;
+
+/// Whether a sphere is drawn in the far level of detail: small in the picture, or deep in the mist.
+bool DrawnFar(const FrameData& frame, const std::vector<Zone>& zones, Vec3 centre, float radius) {
+    if (!zones.empty() && DistanceOutside(centre, zones) - radius > kFarUnderMist) return true;
+    const float distance = std::max(Distance(centre, frame.view.position), 1e-3f);
+    return radius * frame.pixelsPerRadian / distance < kFarRadiusPixels;
+}
+
 void CollectModels(FrameData& frame, const Frustum& frustum, const ShadowSight& shadows) {
     Gpu& g = G();
     BuildStaticCells();
@@ -558,10 +610,12 @@ void CollectModels(FrameData& frame, const Frustum& frustum, const ShadowSight& 
     for (auto& [key, cell] : g.cells) {
         if (!frustum.ContainsSphere(cell.centre, cell.radius)) continue;
         const int shadowCount = shadows.Sees(cell.centre, cell.radius) ? 1 : 0;
-        frame.items.push_back({&cell.mesh, 0, 1, shadowCount, 1, true, false});
+        GpuMesh* drawn = DrawnFar(frame, shadows.zones, cell.centre, cell.radius) ? &cell.far : &cell.mesh;
+        frame.items.push_back({drawn, &cell.far, 0, 1, shadowCount, 1, true, false});
     }
     // The same mesh with the same mist is drawn in one go, posed or not; those whose shadows are seen come first.
     struct Group {
+        const Mesh* shadowMesh = nullptr;
         std::vector<Mat4> matrices, unseenShadowMatrices;
         std::vector<float> jointBases, unseenShadowJointBases;
         void Add(const Mat4& world, float jointBase, bool shadowSeen) {
@@ -575,16 +629,20 @@ void CollectModels(FrameData& frame, const Frustum& frustum, const ShadowSight& 
     for (ModelRenderer* renderer : Scenery::Get().models) {
         if (renderer->IsStatic() || !renderer->IsVisible()) continue;
         const SceneObject& object = renderer->Object();
-        const Mesh& mesh = renderer->GetMesh();
-        if (mesh.vertices.empty()) continue;
+        const Mesh& near = renderer->GetMesh();
+        if (near.vertices.empty()) continue;
         const Mat4 world = WorldMatrix(object);
-        const Vec3 centre = Vec3(world * Vec4(mesh.Centre(), 1));
-        const float radius = mesh.Radius() * LargestScale(object) + 0.5f;
+        const Vec3 centre = Vec3(world * Vec4(near.Centre(), 1));
+        const float radius = near.Radius() * LargestScale(object) + 0.5f;
         if (!frustum.ContainsSphere(centre, radius)) continue;
         const bool shadowSeen = shadows.Sees(centre, radius);
+        const Mesh& far = renderer->GetFarMesh();
+        const Mesh& mesh = DrawnFar(frame, shadows.zones, centre, radius) ? far : near;
         PoseSource* source = object.Find<PoseSource>();
+        Group& group = groups[{&mesh, renderer->_mist, renderer->_castsShadow, source != nullptr}];
+        group.shadowMesh = &far;
         if (!source) {
-            groups[{&mesh, renderer->_mist, renderer->_castsShadow, false}].Add(world, -1, shadowSeen);
+            group.Add(world, -1, shadowSeen);
             continue;
         }
         const ModelData& model = renderer->Model();
@@ -594,16 +652,17 @@ void CollectModels(FrameData& frame, const Frustum& frustum, const ShadowSight& 
         }
         // A fault in the game's pose is reported, and the model keeps the pose it has so far.
         Errors::Guard([&] { source->EvaluatePose(model, poses); });
-        groups[{&mesh, renderer->_mist, renderer->_castsShadow, true}].Add(
-            world, static_cast<float>(frame.joints.size()), shadowSeen);
+        group.Add(world, static_cast<float>(frame.joints.size()), shadowSeen);
         Meshes::JointMatrices(model, poses, joints);
         frame.joints.insert(frame.joints.end(), joints.begin(), joints.end());
     }
     for (auto& [key, group] : groups) {
         const auto& [mesh, mist, castsShadow, posed] = key;
         MeshBuffers& buffers = BuffersOf(*mesh);
+        MeshBuffers& shadowBuffers = BuffersOf(*group.shadowMesh);
         DrawItem item;
         item.mesh = posed ? &buffers.jointed : &buffers.baked;
+        item.shadowMesh = posed ? &shadowBuffers.jointed : &shadowBuffers.baked;
         item.instanceFirst = static_cast<int>(frame.instances.size());
         item.shadowCount = static_cast<int>(group.matrices.size());
         item.instanceCount = item.shadowCount + static_cast<int>(group.unseenShadowMatrices.size());
@@ -850,7 +909,7 @@ void ShadowPass(FrameData& frame) {
         if (!item.castsShadow || item.water || item.shadowCount == 0) continue;
         DrawItem casting = item;
         casting.instanceCount = item.shadowCount;
-        DrawMesh(*item.mesh, casting, item.mesh->solid);
+        DrawMesh(*item.shadowMesh, casting, item.shadowMesh->casting);
     }
 }
 
@@ -897,6 +956,7 @@ Vec2 PictureSize() {
 void DrawWorld(const CameraView& view, Vec2 size, float nearClip, float farClip, bool effects) {
     FrameData frame;
     frame.view = view;
+    frame.pixelsPerRadian = size.y * 0.5f / std::tan(Radians(view.fieldOfView) * 0.5f);
     frame.viewProjection =
         CameraMath::Projection(view.fieldOfView, size.x / size.y, nearClip, farClip) * CameraMath::ViewMatrix(view);
     SunOf(frame);
@@ -1070,7 +1130,10 @@ void Clear() {
             Release(buffers.baked);
             Release(buffers.jointed);
         }
-        for (auto& [key, cell] : g.cells) Release(cell.mesh);
+        for (auto& [key, cell] : g.cells) {
+            Release(cell.mesh);
+            Release(cell.far);
+        }
         for (auto& [water, made] : g.waters) Release(made.mesh);
     }
     g.meshes.clear();
@@ -1158,7 +1221,7 @@ unsigned Texture(const Icon& asked) {
     frame.instances.push_back(Mat4(1));
     frame.jointBases.push_back(-1);
     MeshBuffers& buffers = BuffersOf(mesh);
-    frame.items.push_back({&buffers.baked, 0, 1, 0, 0, false, false});
+    frame.items.push_back({&buffers.baked, nullptr, 0, 1, 0, 0, false, false});
     UploadInstances(frame);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);

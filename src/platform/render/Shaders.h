@@ -7,6 +7,21 @@ namespace Shaders {
 
 inline constexpr const char* kHeader = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 
+/// The slow noise of the mist and the sea, from 0 to 1 over the ground; it varies over metres.
+inline constexpr const char* kNoise = R"(
+// Without a sine, whose large arguments lose their precision on some devices.
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p), u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
+}
+float MistNoise(vec2 ground) { return Noise(ground * 0.16) * 0.7 + Noise(ground * 0.45 + 7.0) * 0.3; }
+)";
+
 /// Shared by the lit, hull and shadow programs: the pose of a vertex from its instance and, when posed, its joint.
 inline constexpr const char* kTransform = R"(
 layout(location = 0) in vec3 aPosition;
@@ -19,16 +34,6 @@ layout(location = 6) in mat4 aInstance;
 layout(location = 10) in float aJointBase;  // the instance's first joint; below 0 its vertices are in its own space
 uniform mat4 uViewProjection;
 uniform highp sampler2D uJoints;  // the frame's joint matrices, four texels each, 1024 texels a row
-// Without a sine, whose large arguments lose their precision on some devices.
-float Hash(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-float Noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p), u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
-}
 mat4 Joint(int joint) {
     int texel = joint * 4;
     ivec2 at = ivec2(texel % 1024, texel / 1024);
@@ -63,8 +68,8 @@ void main() {
     vShadow = (uLightViewProjection * vec4(world.xyz + n * 0.07, 1.0)).xyz * 0.5 + 0.5;
     vAmbient = mix(uGround, uSky, n.y * 0.5 + 0.5);
     vDiffuse = uSun * clamp(dot(n, uSunDirection) * 1.1 + 0.05, 0.0, 1.0);
-    // Slow noise for the mist and the sea, from 0 to 1; it varies over metres, so the corners carry it.
-    vNoise = Noise(world.xz * 0.16) * 0.7 + Noise(world.xz * 0.45 + 7.0) * 0.3;
+    // It varies over metres, so the corners of the models carry it; the sea's wide facets take it at each point.
+    vNoise = MistNoise(world.xz);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -118,7 +123,7 @@ void main() {
     bool actor = (flags & 1) != 0;
     bool ground = (flags & 2) != 0;
     float d = ZoneDistance(vWorld.xz);
-    float noise = vNoise;
+    float noise = uKind > 0.5 ? MistNoise(vWorld.xz) : vNoise;
     float mistShare = vMist * uMist;
     if (uKind > 0.5) {
         // Water: light in the shallows, deep away from the shore, foam along it.

@@ -9,6 +9,7 @@
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/Models.h"
 #include "platform/render/Render.h"
+#include "platform/render/Water.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -260,6 +261,57 @@ TEST_F(Drawing, IconsAreMadeOnceFromModels) {
     EXPECT_EQ(&Icons::Get("crystal", 64), &icon);
     EXPECT_NE(Icons::Texture(Icons::Get("crystal", 32)), icon.texture);
     EXPECT_THROW(Icons::Get("no_such_model", 64), StartError);
+}
+
+TEST_F(Drawing, OnlyTheCliffOfTheLandCastsAShadow) {
+    Render::Settings().shadowMapSize = 256;
+    const Mesh& land = Meshes::Get(Models::Get("hill"));
+    int cliff = 0;
+    for (std::size_t i = 0; i < land.vertices.size(); i += 3) {
+        if ((static_cast<int>(land.vertices[i].flags) & kVertexShadowless) == 0) ++cliff;
+    }
+    ASSERT_GT(cliff, 0);
+    ASSERT_LT(cliff, land.Triangles() / 2) << "the top is most of the land";
+    for (const bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic ? "static" : "moving");
+        ModelRenderer& hill = Put("hill", {0, 0, 0}, isStatic);
+        const RenderStats drawn = Draw();
+        EXPECT_EQ(drawn.shadowTriangles, cliff);
+        EXPECT_EQ(drawn.triangles - drawn.shadowTriangles, land.Triangles()) << "the top is drawn in the picture";
+        hill.Object().Destroy();
+        Step();
+    }
+}
+
+TEST_F(Drawing, TheOpenSeaIsDrawnInWideFacetsAndItsShoreInSmallOnes) {
+    SceneObject& sea = Root().AddChild("sea", {0, -0.86f, 0});
+    sea.Add<Water>(Vec2(64, 64));
+    const int open = Draw().triangles;
+    EXPECT_EQ(open, 2 * 8 * 8) << "a quad for each block of eight metres";
+    ModelRenderer& hill = Put("hill", {0, 0, 0}, true);
+    const int withShore = Draw().triangles - Meshes::Get(hill.Model()).Triangles();
+    EXPECT_GT(withShore, 2 * 8 * 8 * 4) << "metre facets along the shore";
+    EXPECT_LT(withShore, 64 * 64 * 2);
+}
+
+TEST_F(Drawing, ModelsSmallInThePictureAreDrawnInTheirFarDetailAndEveryShadowIs) {
+    Render::Settings().shadowMapSize = 256;
+    const ModelRenderer& worker = Put("worker", {0, 0, 0}, false);
+    const Mesh& near = worker.GetMesh();
+    const Mesh& far = worker.GetFarMesh();
+    ASSERT_LT(far.Triangles(), near.Triangles());
+    auto withOutline = [](const Mesh& mesh) { return mesh.Triangles() + static_cast<int>(mesh.hull.size() / 3); };
+    struct Case {
+        Vec2 picture;
+        const Mesh& drawn;
+    };
+    for (const Case& c : {Case{{540, 1080}, near}, Case{{90, 180}, far}}) {
+        SCOPED_TRACE(c.picture.x);
+        Screen::Set(c.picture, {Vec2(0), c.picture});
+        const RenderStats drawn = Draw();
+        EXPECT_EQ(drawn.shadowTriangles, far.Triangles());
+        EXPECT_EQ(drawn.triangles - drawn.shadowTriangles, withOutline(c.drawn));
+    }
 }
 
 TEST_F(Drawing, ShadowsDeepInTheMistAreLeftOutButNotTheirModels) {

@@ -171,7 +171,7 @@ TEST(Meshes, GroundIsClippedToItsOutlineAndPainted) {
         "    colour: 00FF00\n"
         "    ground: {cell: 0.5, outline: [[-4, -4], [4, -4], [4, 4], [-4, 4]], path: FF0000, paths: [[0, 0, 1]]}\n");
     const Mesh mesh = Meshes::Build(*model);
-    int path = 0, cliff = 0;
+    int path = 0, cliff = 0, tops = 0;
     for (const MeshVertex& v : mesh.vertices) {
         EXPECT_LE(std::abs(v.position.x), 4.8f);
         EXPECT_LE(std::abs(v.position.z), 4.8f);
@@ -180,12 +180,76 @@ TEST(Meshes, GroundIsClippedToItsOutlineAndPainted) {
             ++path;
             EXPECT_LT(Length(Flat(v.position)), 1.6f) << "the painted patch stays near its centre";
         }
-        EXPECT_EQ(v.flags, kVertexGround);
+        // The flat top casts no shadow; the cliff does, on the shore below.
+        const int shadowless = v.normal.y > 0.999f ? kVertexShadowless : 0;
+        EXPECT_EQ(v.flags, kVertexGround | shadowless);
+        if (shadowless) ++tops;
     }
+    EXPECT_GT(tops, 0);
     EXPECT_GT(path, 0);
     EXPECT_GT(cliff, 0) << "a cliff hangs from the edge";
     EXPECT_LT(Meshes::GroundDistance(*model->parts[0].ground, {0, 0}, 1), -3);
     EXPECT_GT(Meshes::GroundDistance(*model->parts[0].ground, {9, 0}, 1), 4);
+}
+
+TEST(Meshes, LandUnderHigherLandIsLeftOut) {
+    // A meadow on a wide beach; a shelf floating too high for its cliff to hide what lies under it.
+    auto land = [](const char* high) {
+        return Read(std::string("parts:\n"
+                                "  - name: beach\n"
+                                "    shape: ground\n"
+                                "    position: [0, -0.5, 0]\n"
+                                "    ground: {cell: 0.5, outline: [[-8, -8], [8, -8], [8, 8], [-8, 8]]}\n"
+                                "  - name: meadow\n"
+                                "    shape: ground\n"
+                                "    position: [0, ") +
+                    high +
+                    ", 0]\n"
+                    "    size: [1, 0.6, 1]\n"
+                    "    ground: {cell: 0.5, outline: [[-4, -4], [4, -4], [4, 4], [-4, 4]]}\n");
+    };
+    auto beachTops = [](const Mesh& mesh, float within) {
+        int tops = 0;
+        for (const MeshVertex& v : mesh.vertices) {
+            const bool beach = v.part == 0 && v.normal.y > 0.999f;
+            if (beach && std::max(std::abs(v.position.x), std::abs(v.position.z)) < within) ++tops;
+        }
+        return tops;
+    };
+    const Mesh covered = Meshes::Build(*land("0"));
+    EXPECT_EQ(beachTops(covered, 2.5f), 0) << "under the meadow";
+    EXPECT_GT(beachTops(covered, 9) - beachTops(covered, 4.5f), 0) << "the beach round it stays";
+    const Mesh floating = Meshes::Build(*land("1"));
+    EXPECT_GT(beachTops(floating, 2.5f), 0) << "seen under the shelf";
+}
+
+TEST(Meshes, TheFarDetailHasFewerFacetsOnTheSameJointsAndNearlyTheSameBounds) {
+    const ModelData& worker = Models::Get("worker");
+    const Mesh& near = Meshes::Get(worker);
+    const Mesh& far = Meshes::Get(worker, {}, Meshes::Detail::Far);
+    EXPECT_LT(far.Triangles(), near.Triangles() * 3 / 4);
+    EXPECT_LT(far.hull.size(), near.hull.size());
+    ASSERT_EQ(far.restJoints.size(), near.restJoints.size());
+    EXPECT_LT(Length(far.boundsMin - near.boundsMin), 0.08f);
+    EXPECT_LT(Length(far.boundsMax - near.boundsMax), 0.08f);
+    struct Case {
+        const char* part;
+        bool coarser;
+    };
+    for (const Case& c : {Case{"shape: sphere, size: [0.4, 0.4, 0.4]", true},
+                          Case{"shape: cylinder, size: [0.3, 1, 0.3], sides: 10", true},
+                          Case{"shape: bevel_box, size: [0.5, 0.5, 0.5]", true},
+                          Case{"shape: sphere, size: [3, 3, 3]", false}, Case{"shape: box", false}}) {
+        SCOPED_TRACE(c.part);
+        const ModelData model = OnePart(c.part);
+        const int nearTriangles = Meshes::Build(model).Triangles();
+        const int farTriangles = Meshes::Build(model, {}, Meshes::Detail::Far).Triangles();
+        if (c.coarser) {
+            EXPECT_LT(farTriangles, nearTriangles);
+        } else {
+            EXPECT_EQ(farTriangles, nearTriangles);
+        }
+    }
 }
 
 TEST(Meshes, TheSeaMeasuresTheSameShoreAsTheLandHas) {
