@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +38,7 @@ private:
     void OnDisable() override;
 
     const ModelData* _model;
-    const Mesh* _mesh;
+    std::shared_ptr<const Mesh> _mesh;
     Recolour _recolour;
     bool _static;
     bool _visible = true;
