@@ -39,7 +39,10 @@ using namespace whole_game;
 constexpr float kMonkeyTurn = 20;   // game seconds of random touches in each turn
 constexpr float kPlayerTurn = 40;   // game seconds of sensible play in each turn
 constexpr float kLongestWay = 600;  // game seconds a sensible player may need to get the game back
-constexpr float kSettle = 5;        // game seconds after arriving on a map before it is measured
+// Bytes the heap may gain between two arrivals on one map, some 0.1 MB a change: a model file read at its first use
+// stays read (all of them together come to about 1 MB), as do the last events of analytics. The meshes of a location,
+// some 25 MB, go with it: a location left in memory goes far past the allowance.
+constexpr std::size_t kHeapAllowance = 500'000;
 
 bool LongForm() {
     const char* longForm = std::getenv("QUILLMERE_LONG");
@@ -172,9 +175,7 @@ TEST_P(Soak, RandomTouchesNeverStickTheGameAndLocationChangesLeakNothing) {
     for (const auto& [map, arrival] : last) {
         SCOPED_TRACE("map " + std::to_string(map));
         EXPECT_LE(arrival.objects, first[map].objects);
-        // The first visits fill the caches of texts, icons and pools by some 5 MB, then the heap holds still; a
-        // location that leaks adds to it at every change.
-        EXPECT_LE(arrival.heap, first[map].heap + first[map].heap / 10);
+        EXPECT_LE(arrival.heap, first[map].heap + kHeapAllowance);
         std::printf("arrivals on map %d: objects %d then %d, heap %.1f then %.1f MB, over %d changes\n", map,
                     first[map].objects, arrival.objects, first[map].heap / 1e6, arrival.heap / 1e6, changes);
     }

@@ -39,6 +39,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Device::ResetQuitRequest();
     Routines::Clear();
     Scenes::Reset();
+    Scenes::SetAfterSwitch(&Render::ReleaseUnusedMeshes);
     Tweens::Clear();
     Ads::Reset();
     // Without a data folder, as in tests, the save and the notifications live in memory.

@@ -607,8 +607,15 @@ Mesh Build(const ModelData& model, const Recolour& recolour, Detail detail) {
     return mesh;
 }
 
-const Mesh& Get(const ModelData& model, const Recolour& recolour, Detail detail) {
-    static std::map<std::string, std::unique_ptr<Mesh>> cache;
+namespace {
+
+/// The meshes built so far, by model and recolouring.
+std::map<std::string, std::shared_ptr<const Mesh>>& Built() {
+    static std::map<std::string, std::shared_ptr<const Mesh>> built;
+    return built;
+}
+
+std::string KeyOf(const ModelData& model, const Recolour& recolour, Meshes::Detail detail) {
     // By address too: a model made in memory may share a name with one from a file.
     std::string key = model.name + '@' + std::to_string(reinterpret_cast<std::uintptr_t>(&model));
     if (detail == Detail::Far) key += "@far";
@@ -617,9 +624,33 @@ const Mesh& Get(const ModelData& model, const Recolour& recolour, Detail detail)
             key += ':' + std::to_string(static_cast<int>(channel * 255 + 0.5f));
         }
     }
-    auto& slot = cache[key];
-    if (!slot) slot = std::make_unique<Mesh>(Build(model, recolour, detail));
-    return *slot;
+    return key;
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> Share(const ModelData& model, const Recolour& recolour, Detail detail) {
+    auto& slot = Built()[KeyOf(model, recolour, detail)];
+    if (!slot) slot = std::make_shared<const Mesh>(Build(model, recolour, detail));
+    return slot;
+}
+
+const Mesh& Get(const ModelData& model, const Recolour& recolour, Detail detail) {
+    return *Share(model, recolour, detail);
+}
+
+std::vector<std::shared_ptr<const Mesh>> ReleaseUnused() {
+    std::vector<std::shared_ptr<const Mesh>> released;
+    auto& built = Built();
+    for (auto entry = built.begin(); entry != built.end();) {
+        if (entry->second.use_count() > 1) {
+            ++entry;
+            continue;
+        }
+        released.push_back(std::move(entry->second));
+        entry = built.erase(entry);
+    }
+    return released;
 }
 
 }  // namespace Meshes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -54,8 +55,13 @@ enum class Detail { Near, Far };
 /// Generates the mesh of a model: every shape faceted, jittered from the model's seed, darkened downward; nested models
 /// in place of their parts, with their colours replaced. `recolour` replaces colours of the whole model, pair by pair.
 Mesh Build(const ModelData& model, const Recolour& recolour = {}, Detail detail = Detail::Near);
-/// Built once per model, recolouring and detail.
+/// Built once per model, recolouring and detail, and kept while something shares it or until the next `ReleaseUnused`.
+std::shared_ptr<const Mesh> Share(const ModelData& model, const Recolour& recolour = {}, Detail detail = Detail::Near);
+/// The same mesh, for a look that holds no share: valid until the next `ReleaseUnused`.
 const Mesh& Get(const ModelData& model, const Recolour& recolour = {}, Detail detail = Detail::Near);
+/// Lets go of the meshes that nothing shares, as the models of a scene left behind; hands them over for their last
+/// owner to forget what it made of them.
+std::vector<std::shared_ptr<const Mesh>> ReleaseUnused();
 
 /// The joint to model matrices of a pose, parent first.
 void JointMatrices(const ModelData& model, std::span<const PartPose> poses, std::vector<Mat4>& joints);

@@ -7,7 +7,7 @@ ModelRenderer::ModelRenderer(const std::string& model, Recolour recolour, bool i
     : ModelRenderer(Models::Get(model), std::move(recolour), isStatic) {}
 
 ModelRenderer::ModelRenderer(const ModelData& model, Recolour recolour, bool isStatic)
-    : _model(&model), _mesh(&Meshes::Get(model, recolour)), _recolour(std::move(recolour)), _static(isStatic) {}
+    : _model(&model), _mesh(Meshes::Share(model, recolour)), _recolour(std::move(recolour)), _static(isStatic) {}
 
 ModelRenderer::~ModelRenderer() {
     Scenery& scenery = Scenery::Get();
@@ -24,13 +24,13 @@ void ModelRenderer::SetVisible(bool visible) {
 }
 
 const Mesh& ModelRenderer::GetFarMesh() const {
-    if (!_farMesh) _farMesh = &Meshes::Get(*_model, _recolour, Meshes::Detail::Far);
+    if (!_farMesh) _farMesh = Meshes::Share(*_model, _recolour, Meshes::Detail::Far);
     return *_farMesh;
 }
 
 void ModelRenderer::SetRecolour(Recolour recolour) {
     _recolour = std::move(recolour);
-    _mesh = &Meshes::Get(*_model, _recolour);
+    _mesh = Meshes::Share(*_model, _recolour);
     _farMesh = nullptr;
     if (_static) ++Scenery::Get().staticVersion;
 }

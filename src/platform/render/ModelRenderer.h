@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,8 +41,8 @@ private:
     void OnDisable() override;
 
     const ModelData* _model;
-    const Mesh* _mesh;
-    mutable const Mesh* _farMesh = nullptr;
+    std::shared_ptr<const Mesh> _mesh;
+    mutable std::shared_ptr<const Mesh> _farMesh;
     Recolour _recolour;
     bool _static;
     bool _visible = true;

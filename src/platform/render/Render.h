@@ -68,8 +68,11 @@ RenderSettings& Settings();
 /// Whether a graphics context exists or can be made for pictures.
 bool CanDraw();
 
-/// Forgets what it built for the scene; components unregister themselves.
+/// Forgets what it built for the scene, and the meshes that no model shares; components unregister themselves.
 void Clear();
+/// Lets go of the meshes that no model shares any more and of their buffers: after a switch, what only the old scene
+/// drew.
+void ReleaseUnusedMeshes();
 /// The graphics context is gone: every buffer and texture made in it, icons too, are forgotten and made again in the
 /// next one.
 void LoseContext();

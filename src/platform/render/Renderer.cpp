@@ -328,6 +328,24 @@ MeshBuffers& BuffersOf(const Mesh& mesh) {
     return buffers;
 }
 
+/// Whether buffers made so far can be released, rather than only forgotten with a lost context.
+bool HasBuffers() { return G().ready && Window::HasContext(); }
+
+void Release(MeshBuffers& buffers) {
+    Release(buffers.baked);
+    Release(buffers.jointed);
+}
+
+/// Drops the merged squares of static scenery, to be built again at the next drawing.
+void ForgetStaticCells() {
+    Gpu& g = G();
+    if (HasBuffers()) {
+        for (auto& [key, cell] : g.cells) Release(cell.mesh);
+    }
+    g.cells.clear();
+    g.staticVersion = -1;
+}
+
 Mat4 WorldMatrix(const SceneObject& object) {
     return Meshes::Compose(object.Position(), object.Rotation(), object.Scale());
 }
@@ -1125,22 +1143,29 @@ void LoseContext() {
 
 void Clear() {
     Gpu& g = G();
-    if (g.ready && Window::HasContext()) {
-        for (auto& [mesh, buffers] : g.meshes) {
-            Release(buffers.baked);
-            Release(buffers.jointed);
-        }
-        for (auto& [key, cell] : g.cells) {
-            Release(cell.mesh);
-            Release(cell.far);
-        }
+    if (HasBuffers()) {
+        for (auto& [mesh, buffers] : g.meshes) Release(buffers);
         for (auto& [water, made] : g.waters) Release(made.mesh);
     }
     g.meshes.clear();
-    g.cells.clear();
+    ForgetStaticCells();
     g.waters.clear();
-    g.staticVersion = -1;
     R().lastParticleTime = -1;
+    Meshes::ReleaseUnused();
+}
+
+void ReleaseUnusedMeshes() {
+    const std::vector<std::shared_ptr<const Mesh>> released = Meshes::ReleaseUnused();
+    if (released.empty()) return;
+    Gpu& g = G();
+    for (const auto& mesh : released) {
+        const auto found = g.meshes.find(mesh.get());
+        if (found == g.meshes.end()) continue;
+        if (HasBuffers()) Release(found->second);
+        g.meshes.erase(found);
+    }
+    // The squares know their models by the address of the mesh, which a mesh built later may take.
+    ForgetStaticCells();
 }
 
 }  // namespace Render

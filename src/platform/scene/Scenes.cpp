@@ -31,6 +31,7 @@ struct State {
     std::string name;
     std::optional<int> plainLoad;
     std::optional<BackgroundLoad> background;
+    void (*afterSwitch)() = nullptr;
 };
 
 State& Shared() {
@@ -70,6 +71,7 @@ void Switch(int index) {
     SceneAssembly assembly{*state.root};
     if (definition.assemble) Errors::Guard([&] { definition.assemble(assembly); });
     LifeCycle::ShowScene(assembly);
+    if (state.afterSwitch) state.afterSwitch();
 }
 
 }  // namespace
@@ -115,6 +117,8 @@ void Register(SceneDefinition definition) {
     const int index = definition.index;
     Shared().definitions.insert_or_assign(index, std::move(definition));
 }
+
+void SetAfterSwitch(void (*afterSwitch)()) { Shared().afterSwitch = afterSwitch; }
 
 void Load(int index) {
     if (!Known(index)) return;

@@ -54,6 +54,9 @@ float LoadProgress();
 /// end of the frame it gets no further update, tween or routine.
 bool IsLeaving(const SceneObject& object);
 
+/// Called after each switch, once the new scene stands: for the caches to let go of what only the old scene used.
+void SetAfterSwitch(void (*afterSwitch)());
+
 // For the frame loop.
 /// Runs the switch that is due: the old scene's disable and destroy steps, then the new scene's assembly and steps.
 void EndFrame();
