@@ -186,7 +186,7 @@ private:
             if (event.name != "timer_events" && event.name != "timer_events_detailed") continue;
             if (event.name == "timer_events" && IsNamed(event, "boss")) {
                 ++_bossFights;
-                Note("a boss comes, with weapons " + WeaponLevels());
+                Note("a boss comes, with weapons " + WeaponLevels() + " and a band of " + BandStrength());
             }
             for (const auto& [name, value] : event.params) {
                 std::visit([&](const auto& held) { Note(event.name + " " + name + "=" + ToText(held)); }, value);
@@ -209,12 +209,38 @@ private:
             Note("boss beaten");
         }
         _bossAlive = alive;
+        LookAtBossSpells();
+    }
+
+    /// What leaves the wallet while a boss is shown goes on the fight's spells.
+    void LookAtBossSpells() {
+        const EnemyContainer* enemies = Scenes::Root().FindInChildren<EnemyContainer>(true);
+        const bool shown = enemies && enemies->_bossesContainer && enemies->_bossesContainer->CurrentBoss();
+        const int gems = SavedInt(_game, Wallet::kGemsKey);
+        if (shown && !_bossShown) _bossSpells = 0;
+        if (shown) _bossSpells += std::max(_bossGems - gems, 0);
+        if (!shown && _bossShown) Note("the boss fight took " + std::to_string(_bossSpells) + " gems in spells");
+        _bossShown = shown;
+        _bossGems = gems;
     }
 
     std::string WeaponLevels() const {
         const std::string prefix = CraftManager::kCraftLevelKeyPrefix;
         return "club " + std::to_string(SavedInt(_game, prefix + "weapon_club")) + ", sword " +
-               std::to_string(SavedInt(_game, prefix + "weapon_sword"));
+               std::to_string(SavedInt(_game, prefix + "weapon_sword")) + ", jacket " +
+               std::to_string(SavedInt(_game, prefix + "jacket"));
+    }
+
+    /// Each worker's damage and health, as "damage/health".
+    static std::string BandStrength() {
+        const CharactersContainer* roster = Scenes::Root().FindInChildren<CharactersContainer>(true);
+        if (!roster) return "none";
+        std::string band;
+        for (const Ref<Character>& worker : Band(*roster)) {
+            if (!band.empty()) band += " ";
+            band += std::to_string(worker->Damage) + "/" + std::to_string(worker->DefaultHealth);
+        }
+        return band;
     }
 
     /// While a raid runs the band stands guard and carries nothing, so what leaves the storages is the raiders'. A raid
@@ -270,6 +296,9 @@ private:
     double _territoryTop = 0;
     double _siteSince = -1;
     bool _bossAlive = false;
+    bool _bossShown = false;
+    int _bossGems = 0;
+    int _bossSpells = 0;
     int _bossFights = 0;
     int _bossesBeaten = 0;
     double _raidSince = -1;
