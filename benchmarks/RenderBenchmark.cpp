@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Offscreen.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -25,11 +26,7 @@ BENCHMARK(BuildIslandMesh)->Unit(benchmark::kMillisecond);
 void DrawIslandFrame(benchmark::State& state) {
     Log::SetQuiet(true);
     Engine engine{EngineOptions{.dataFolder = {}, .seed = 1, .display = false, .screenSize = {540, 1080}}};
-    Screen::Set({540, 1080}, {Vec2(0), Vec2(540, 1080)});
-    if (!Render::CanDraw()) {
-        state.SkipWithError("no graphics context");
-        return;
-    }
+    if (!DrawOffscreenAt540(state)) return;
     Render::Settings().shadowMapSize = static_cast<int>(state.range(0));
     SceneObject& root = Scenes::Root();
     auto put = [&](const std::string& model, Vec3 at, bool isStatic) {

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Offscreen.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -91,11 +92,7 @@ void PutForest(SceneObject& root) {
 void StudyDayFrame(benchmark::State& state) {
     Log::SetQuiet(true);
     Engine engine{EngineOptions{.dataFolder = {}, .seed = 1, .display = false, .screenSize = {540, 1080}}};
-    Screen::Set({540, 1080}, {Vec2(0), Vec2(540, 1080)});
-    if (!Render::CanDraw()) {
-        state.SkipWithError("no graphics context");
-        return;
-    }
+    if (!DrawOffscreenAt540(state)) return;
     SceneObject& root = Scenes::Root();
     root.AddChild("island").Add<ModelRenderer>("island", ModelRenderer::Recolour{}, true);
     for (const Prop& prop : kClearing) Put(root, prop, true);
